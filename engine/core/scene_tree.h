@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +63,19 @@ public:
 
     // --- services
     Random& random() { return random_; }
+    // Engine services (resources, audio, translation, input routing) attached by the
+    // app or a test harness; owned by the tree and destroyed after every node.
+    template <typename T>
+    T* add_service(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
+        return raw;
+    }
+    template <typename T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -89,6 +103,8 @@ private:
     void flush_deferred();
     void flush_deletions();
 
+    // Declared before the root so that services outlive every node.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::unique_ptr<Node> root_;
     int64_t time_ns_ = 0;
     uint64_t frame_ = 0;
