@@ -1,0 +1,136 @@
+#include "engine/render/materials/teleport_material.h"
+
+#include <cmath>
+
+#include "engine/render/materials/derived_pictures.h"
+#include "engine/render/materials/pixel_ops.h"
+
+namespace engine {
+
+using namespace pixel_ops;
+
+namespace {
+
+constexpr int NOISE_CELL = 7;  // canvas pixels per cell of the smooth noise
+
+float smooth_noise(int x, int y) {
+    int cx = x / NOISE_CELL, cy = y / NOISE_CELL;
+    float fx = float(x % NOISE_CELL) / NOISE_CELL, fy = float(y % NOISE_CELL) / NOISE_CELL;
+    fx = fx * fx * (3 - 2 * fx), fy = fy * fy * (3 - 2 * fy);
+    auto corner = [](int i, int j) { return hash01(uint32_t(i), uint32_t(j), 41); };
+    float top = corner(cx, cy) + (corner(cx + 1, cy) - corner(cx, cy)) * fx;
+    float bottom = corner(cx, cy + 1) + (corner(cx + 1, cy + 1) - corner(cx, cy + 1)) * fx;
+    return top + (bottom - top) * fy;
+}
+
+// When each pixel goes, 0..255 in its first byte: the top first, along a ragged front.
+SurfacePtr make_noise_map(int w, int h) {
+    SurfacePtr map(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!map) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* r = row(map.get(), y);
+        float height = float(y) / float(h);
+        for (int x = 0; x < w; ++x) {
+            float ragged = 0.8f * smooth_noise(x, y) + 0.2f * hash01(uint32_t(x), uint32_t(y), 42);
+            r[x * 4] = uint8_t(std::min(254.f, (0.45f * ragged + 0.55f * height) * 255.f));
+        }
+    }
+    return map;
+}
+
+// A column of light: bright core, soft sides, fading at both ends.
+SurfacePtr make_beam(int w, int h, Color colour) {
+    SurfacePtr beam(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!beam) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* r = row(beam.get(), y);
+        float v = float(y) / float(h - 1 > 0 ? h - 1 : 1);
+        float ends = std::min(1.f, std::min(v, 1 - v) / 0.2f);
+        for (int x = 0; x < w; ++x) {
+            float u = (float(x) + 0.5f) / float(w) * 2 - 1;
+            float across = std::exp(-u * u * 5.f);
+            float core = std::exp(-u * u * 40.f);
+            r[x * 4 + 0] = to_byte(colour.r + (1 - colour.r) * core);
+            r[x * 4 + 1] = to_byte(colour.g + (1 - colour.g) * core);
+            r[x * 4 + 2] = to_byte(colour.b + (1 - colour.b) * core);
+            r[x * 4 + 3] = to_byte(across * ends * ends * (3 - 2 * ends));
+        }
+    }
+    return beam;
+}
+
+}  // namespace
+
+TeleportMaterial::TeleportMaterial() {
+    set_shader_parameter("progress", 0.f);
+    set_shader_parameter("beam_size", 0.1f);
+    set_shader_parameter("color", DEFAULT_COLOR);
+}
+
+void TeleportMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
+    float progress = get_float("progress");
+    if (progress >= 1 || !draw.texture) return;
+    if (progress <= 0) {
+        canvas.draw_texture(draw.texture, draw.dest, draw.options);
+        return;
+    }
+    PixelFit fit;
+    if (!fit_pixels(draw, fit)) return;
+    auto base = sprite_pixels(draw, fit);
+    if (!base) return;
+    char key[48];
+    std::snprintf(key, sizeof key, "teleport noise %dx%d", fit.w, fit.h);
+    noise_ = DerivedPictures::shared().get(nullptr, key, [&] { return make_noise_map(fit.w, fit.h); });
+    if (!noise_) return;
+    draw_pass(canvas, draw, fit, base);
+    draw_beam(canvas, fit, progress);
+}
+
+void TeleportMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, int64_t /*tick*/, Color modulate) {
+    const float band = std::clamp(get_float("beam_size"), 0.01f, 1.f);
+    const float progress = std::clamp(get_float("progress"), 0.f, 1.f);
+    // The front runs from just before the first pixel to past the last.
+    const float gone = (progress * (1 + band) - band) * 255.f, edge = gone + band * 255.f;
+    const Color glow = get_color("color", DEFAULT_COLOR) * modulate;
+    SDL_Surface* map = noise_->surface();
+    for (int y = 0; y < source->h; ++y) {
+        const uint8_t* s = row(source, y);
+        const uint8_t* n = row(map, y);
+        uint8_t* o = row(out, y);
+        for (int x = 0; x < source->w * 4; x += 4) {
+            float when = n[x];
+            if (when < gone || s[x + 3] == 0) {
+                o[x] = o[x + 1] = o[x + 2] = o[x + 3] = 0;
+            } else if (when < edge) {
+                o[x] = to_byte(glow.r * 0.6f + 0.4f), o[x + 1] = to_byte(glow.g * 0.6f + 0.4f);
+                o[x + 2] = to_byte(glow.b * 0.6f + 0.4f), o[x + 3] = to_byte(float(s[x + 3]) / 255.f * modulate.a);
+            } else {
+                o[x] = to_byte(s[x] / 255.f * modulate.r), o[x + 1] = to_byte(s[x + 1] / 255.f * modulate.g);
+                o[x + 2] = to_byte(s[x + 2] / 255.f * modulate.b), o[x + 3] = to_byte(s[x + 3] / 255.f * modulate.a);
+            }
+        }
+    }
+}
+
+void TeleportMaterial::draw_beam(Canvas& canvas, const PixelFit& fit, float progress) {
+    float strength = float(std::sin(progress * PI)) * canvas.modulate().a;
+    int w = std::max(6, int(float(fit.w) * std::clamp(get_float("beam_size"), 0.01f, 1.f) * 2));
+    int h = int(float(fit.h) * 1.3f);
+    Color colour = get_color("color", DEFAULT_COLOR);
+    char key[80];
+    std::snprintf(key, sizeof key, "teleport beam %dx%d %02x%02x%02x", w, h, colour.r8(), colour.g8(), colour.b8());
+    auto beam = DerivedPictures::shared().get(nullptr, key, [&] { return make_beam(w, h, colour); });
+    if (!beam || strength <= 0) return;
+    Vec2 size = fit.to_local({float(w), float(h)});
+    DrawTextureOptions options;
+    options.blend = BlendMode::Add;
+    options.cache_variant = false;
+    // The beam ignores the item's tint but not its fade.
+    Color modulate = canvas.modulate();
+    canvas.set_item_state(canvas.transform(), WHITE);
+    options.modulate = WHITE.with_alpha(strength);
+    canvas.draw_texture(beam, {fit.dest.center() - size * 0.5f, size}, options);
+    canvas.set_item_state(canvas.transform(), modulate);
+}
+
+}  // namespace engine
