@@ -34,9 +34,15 @@ GpuTextureCache::~GpuTextureCache() {
 void GpuTextureCache::release(Entry& entry) {
     for (auto& [bucket, texture] : entry.buckets) SDL_DestroyTexture(texture);
     entry.buckets.clear();
-    for (auto& v : entry.variants)
-        if (v.baked) SDL_DestroyTexture(v.baked);
+    for (auto& v : entry.variants) drop_bake(v);
     entry.variants.clear();
+}
+
+void GpuTextureCache::drop_bake(Variant& v) {
+    if (!v.baked) return;
+    SDL_DestroyTexture(v.baked);
+    v.baked = nullptr;
+    baked_pixels_ -= int64_t(v.key.w) * v.key.h;
 }
 
 GpuTextureCache::Entry& GpuTextureCache::entry_for(const std::shared_ptr<Texture>& texture) {
@@ -98,7 +104,11 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     if (!v.baked && v.first_frame < frame_) {
         size_t baked = std::count_if(entry.variants.begin(), entry.variants.end(),
                                      [](const Variant& other) { return other.baked != nullptr; });
-        if (baked < MAX_BAKED_PER_TEXTURE) v.baked = bake(*texture, key);
+        int64_t pixels = int64_t(key.w) * key.h;
+        if (baked < MAX_BAKED_PER_TEXTURE && baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
+            v.baked = bake(*texture, key);
+            if (v.baked) baked_pixels_ += pixels;
+        }
     }
     return v.baked;
 }
@@ -114,7 +124,7 @@ void GpuTextureCache::end_frame() {
         // A candidate not seen this frame never held; a bake idle for long is dropped.
         std::erase_if(entry.variants, [&](Variant& v) {
             bool stale = v.baked ? v.last_frame + BAKED_IDLE_FRAMES < frame_ : v.last_frame < frame_;
-            if (stale && v.baked) SDL_DestroyTexture(v.baked);
+            if (stale) drop_bake(v);
             return stale;
         });
         ++it;

@@ -30,8 +30,9 @@ struct VariantKey {
 
 class GpuTextureCache {
 public:
-    // Baked copies kept per texture, and how long an unused one survives.
-    static constexpr size_t MAX_BAKED_PER_TEXTURE = 6;
+    // Limits on baked copies: per texture, in pixels overall, and how long an unused one survives.
+    static constexpr size_t MAX_BAKED_PER_TEXTURE = 32;
+    static constexpr int64_t MAX_BAKED_PIXELS = 32 << 20;
     static constexpr uint64_t BAKED_IDLE_FRAMES = 300;
 
     explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -67,10 +68,12 @@ private:
     Entry& entry_for(const std::shared_ptr<Texture>& texture);
     SDL_Texture* upload(SDL_Surface* pixels);
     SDL_Texture* bake(Texture& texture, const VariantKey& key);
-    static void release(Entry& entry);
+    void release(Entry& entry);
+    void drop_bake(Variant& v);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> entries_;
+    int64_t baked_pixels_ = 0;
     uint64_t frame_ = 1;
 };
 
