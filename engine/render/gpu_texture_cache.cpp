@@ -33,7 +33,7 @@ GpuTextureCache::~GpuTextureCache() {
 }
 
 void GpuTextureCache::release(Entry& entry) {
-    for (auto& [bucket, texture] : entry.buckets) SDL_DestroyTexture(texture);
+    for (auto& [bucket, upload] : entry.buckets) SDL_DestroyTexture(upload.first);
     entry.buckets.clear();
     for (auto& v : entry.variants) drop_bake(v);
     entry.variants.clear();
@@ -50,19 +50,26 @@ GpuTextureCache::Entry& GpuTextureCache::entry_for(const std::shared_ptr<Texture
     Entry& entry = entries_[texture->id()];
     if (entry.owner.expired()) entry.owner = texture;
     if (entry.version != texture->version()) {
-        // New pixels: every upload and bake is stale.
-        release(entry);
+        // New pixels: every bake is stale; uploads are refilled when next used.
+        for (auto& v : entry.variants) drop_bake(v);
+        entry.variants.clear();
         entry.version = texture->version();
     }
     return entry;
 }
 
-SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels) {
+SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     if (!pixels) return nullptr;
-    // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-    if (!texture) return nullptr;
+    int w = 0, h = 0;
+    if (reuse) SDL_QueryTexture(reuse, nullptr, nullptr, &w, &h);
+    SDL_Texture* texture = reuse;
+    if (w != pixels->w || h != pixels->h) {
+        if (reuse) SDL_DestroyTexture(reuse);
+        // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                    pixels->h);
+        if (!texture) return nullptr;
+    }
     void* locked;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
@@ -77,10 +84,11 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels) {
 SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int bucket) {
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
-    auto found = entry.buckets.find(bucket);
-    if (found != entry.buckets.end()) return found->second;
-    SDL_Texture* uploaded = upload(texture->raster(bucket));
-    entry.buckets[bucket] = uploaded;
+    auto& [uploaded, version] = entry.buckets[bucket];
+    if (!uploaded || version != entry.version) {
+        uploaded = upload(texture->raster(bucket), uploaded);
+        version = entry.version;
+    }
     return uploaded;
 }
 

@@ -62,12 +62,13 @@ private:
     struct Entry {
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;
-        std::map<int, SDL_Texture*> buckets;
+        std::map<int, std::pair<SDL_Texture*, uint64_t>> buckets;  // upload and the version it holds
         std::vector<Variant> variants;
     };
 
     Entry& entry_for(const std::shared_ptr<Texture>& texture);
-    SDL_Texture* upload(SDL_Surface* pixels);
+    // Into `reuse` when it has the right size (streaming effects rewrite every frame).
+    SDL_Texture* upload(SDL_Surface* pixels, SDL_Texture* reuse = nullptr);
     SDL_Texture* bake(Texture& texture, const VariantKey& key);
     SDL_Texture* turned(SDL_Texture* flat, const VariantKey& key);
     void release(Entry& entry);
