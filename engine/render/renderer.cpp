@@ -135,7 +135,10 @@ void Renderer::pop_clip() {
 }
 
 void Renderer::present() {
-    if (!window_) return;
+    if (!window_) {
+        SDL_RenderFlush(renderer_);  // the frame is done: run what SDL has queued
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -40,7 +40,7 @@ public:
     // --- frames
     // Draws every visible item of the tree on the canvas, in draw order.
     void render(SceneTree& tree);
-    // Shows the canvas in the window (letterboxed); nothing headless.
+    // Shows the canvas in the window (letterboxed); headless it finishes the frame.
     void present();
     // The last frame as a new 1920×1080 RGBA32 surface.
     SurfacePtr capture();
