@@ -67,7 +67,7 @@ void HologramMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, int
             }
             float lum = float(s[0] * 77 + s[1] * 150 + s[2] * 29) * (1.f / (256.f * 255.f));
             float grain = (hash01(uint32_t(x >> 1), uint32_t(y), seed) - 0.5f) * noise;
-            float v = (0.3f + 0.85f * lum + grain * 0.6f) * light;
+            float v = (0.45f + 0.9f * lum + grain * 0.6f) * light;
             o[0] = to_byte(tint.r * v + glow_colour.r * glow);
             o[1] = to_byte(tint.g * v + glow_colour.g * glow);
             o[2] = to_byte(tint.b * v + glow_colour.b * glow);

@@ -11,7 +11,7 @@ using namespace pixel_ops;
 
 namespace {
 
-constexpr int NOISE_CELL = 7;  // canvas pixels per cell of the smooth noise
+constexpr int NOISE_CELL = 10; // canvas pixels per cell of the smooth noise
 
 float smooth_noise(int x, int y) {
     int cx = x / NOISE_CELL, cy = y / NOISE_CELL;
@@ -31,8 +31,8 @@ SurfacePtr make_noise_map(int w, int h) {
         uint8_t* r = row(map.get(), y);
         float height = float(y) / float(h);
         for (int x = 0; x < w; ++x) {
-            float ragged = 0.8f * smooth_noise(x, y) + 0.2f * hash01(uint32_t(x), uint32_t(y), 42);
-            r[x * 4] = uint8_t(std::min(254.f, (0.45f * ragged + 0.55f * height) * 255.f));
+            float ragged = 0.85f * smooth_noise(x, y) + 0.15f * hash01(uint32_t(x), uint32_t(y), 42);
+            r[x * 4] = uint8_t(std::min(254.f, (0.4f * ragged + 0.6f * height) * 255.f));
         }
     }
     return map;

@@ -1,0 +1,160 @@
+// Frame cost of 500 sprites carrying materials (hologram, teleport on the move,
+// outline, wind, and some plain) at 1920×1080 in the software renderer, against a
+// bare SDL loop drawing the same pictures plainly, and the ratio of the two.
+// With --sheet=<file.png> it instead writes a picture of each material side by side.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/materials/make_material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene2d/particles2d.h"
+#include "engine/scene2d/sprite2d.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int SPRITES = 500;
+constexpr int SIZES[] = {32, 64, 128, 256};
+constexpr const char* MATERIALS[] = {"", "hologram", "teleport", "outline", "wind"};
+
+struct Placed {
+    int texture;
+    Vec2 position;
+    int material;  // index into MATERIALS
+};
+
+std::shared_ptr<Texture> specimen() { return Texture::from_svg_file(XENOPSY_CONTENT_DIR "/images/demo/specimen.svg"); }
+
+struct Scene {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Placed> sprites;
+
+    Scene() {
+        auto svg = specimen();
+        for (int size : SIZES)
+            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, size, size).release()));
+        Random random(7);
+        for (int i = 0; i < SPRITES; ++i) {
+            int t = int(random.range_int(0, 9));
+            t = t < 4 ? 0 : t < 7 ? 1 : t < 9 ? 2 : 3;
+            Vec2 at{float(random.range_float(0, 1920)), float(random.range_float(0, 1080))};
+            sprites.push_back({t, at, i % 5});
+        }
+    }
+};
+
+void BM_RendererMaterials(benchmark::State& state) {
+    Scene scene;
+    SceneTree tree;
+    auto renderer = Renderer::create_headless();
+    std::vector<Material*> teleports;
+    for (const Placed& p : scene.sprites) {
+        auto* s = tree.root()->make_child<Sprite2D>();
+        s->set_texture(scene.textures[p.texture]);
+        s->set_position(p.position);
+        if (p.material > 0) s->material = make_material(MATERIALS[p.material]);
+        if (p.material == 2) teleports.push_back(s->material.get());
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        // Every teleport mid-flight and every hologram moving: the costliest frame.
+        float progress = 0.05f + 0.9f * float(frame++ % 60) / 60.f;
+        for (Material* m : teleports) m->set_shader_parameter("progress", progress);
+        tree.step_fixed_frame();
+        renderer->render(tree);
+        renderer->present();
+    }
+}
+
+void BM_BareSdlSameTextures(benchmark::State& state) {
+    Scene scene;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+    std::vector<SDL_Texture*> textures;
+    for (auto& t : scene.textures) textures.push_back(SDL_CreateTextureFromSurface(renderer, t->surface()));
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Placed& p : scene.sprites) {
+            int size = SIZES[p.texture];
+            SDL_Rect dest{int(p.position.x) - size / 2, int(p.position.y) - size / 2, size, size};
+            SDL_RenderCopy(renderer, textures[p.texture], nullptr, &dest);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
+}
+
+BENCHMARK(BM_RendererMaterials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlSameTextures)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration ? !ms.contains(run.run_name.str()) : run.aggregate_name == "median")
+                ms[run.run_name.str()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Plain, hologram and teleport halfway over outline, wind and a spark burst, on a
+// dark backdrop, 1:1.
+int write_sheet(const char* path) {
+    SceneTree tree;
+    auto renderer = Renderer::create_headless();
+    if (!renderer) return 1;
+    renderer->set_clear_color(Color::rgba8(0x24, 0x2a, 0x30));
+    auto texture = specimen();
+    const char* looks[] = {"", "hologram", "teleport", "outline", "wind"};
+    for (int i = 0; i < 5; ++i) {
+        auto* s = tree.root()->make_child<Sprite2D>();
+        s->set_texture(texture);
+        s->set_position({160.f + 300.f * float(i % 3), 170.f + 320.f * float(i / 3)});
+        if (i == 0) continue;
+        s->material = make_material(looks[i], {{"progress", 0.45}, {"color", i == 3 ? "ffe066" : "6fe8ff"},
+                                               {"width", 4}, {"strength", 0.12}});
+    }
+    auto* sparks = tree.root()->make_child<Particles2D>();
+    sparks->set_position({760, 560});
+    sparks->amount = 40, sparks->lifetime = 1.2, sparks->one_shot = true, sparks->explosiveness = 1;
+    sparks->direction = {0, -1}, sparks->spread = 60, sparks->initial_velocity_min = 150;
+    sparks->initial_velocity_max = 400, sparks->gravity = {0, 400}, sparks->scale_start = 1.5f, sparks->scale_end = 0.3f;
+    sparks->color_start = Color::hex("fff2a8"), sparks->color_end = Color::hex("ff602000");
+    sparks->blend = BlendMode::Add;
+    sparks->set_emitting(true);
+    tree.advance(0.4);
+    auto picture = renderer->render_region(tree, {0, 0, 920, 660});
+    return picture && IMG_SavePNG(picture->surface(), path) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--sheet=", 8) == 0) return write_sheet(argv[i] + 8);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.ms.find("BM_RendererMaterials"), bare = reporter.ms.find("BM_BareSdlSameTextures");
+    if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
+        std::printf("Materials: Renderer %.2f ms, bare SDL (plain) %.2f ms, ratio %.2f\n", ours->second, bare->second,
+                    ours->second / bare->second);
+    benchmark::Shutdown();
+    return 0;
+}
