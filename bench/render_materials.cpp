@@ -99,8 +99,35 @@ void BM_BareSdlSameTextures(benchmark::State& state) {
     SDL_FreeSurface(canvas);
 }
 
+// One look on a few 512² sprites, to set against the per-sprite figures measured
+// when the effects were chosen; kind 0 is the plain sprite, -1 an empty frame.
+constexpr int LARGE_SPRITES = 8;
+
+void BM_Large(benchmark::State& state) {
+    int kind = int(state.range(0));
+    SceneTree tree;
+    auto renderer = Renderer::create_headless();
+    auto svg = specimen();
+    auto texture = Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, 512, 512).release());
+    std::vector<Material*> materials;
+    for (int i = 0; i < (kind < 0 ? 0 : LARGE_SPRITES); ++i) {
+        auto* s = tree.root()->make_child<Sprite2D>();
+        s->set_texture(texture);
+        s->set_position({300.f + 180.f * float(i), 540});
+        if (kind > 0) materials.push_back((s->material = make_material(MATERIALS[kind])).get());
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        float progress = 0.05f + 0.9f * float(frame++ % 60) / 60.f;
+        for (Material* m : materials) m->set_shader_parameter("progress", progress);
+        tree.step_fixed_frame();
+        renderer->render(tree);
+    }
+}
+
 BENCHMARK(BM_RendererMaterials)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlSameTextures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large)->DenseRange(-1, 4)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -155,6 +182,13 @@ int main(int argc, char** argv) {
     if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
         std::printf("Materials: Renderer %.2f ms, bare SDL (plain) %.2f ms, ratio %.2f\n", ours->second, bare->second,
                     ours->second / bare->second);
+    auto empty = reporter.ms.find("BM_Large/-1");
+    for (int kind = 0; kind < 5 && empty != reporter.ms.end(); ++kind) {
+        auto large = reporter.ms.find("BM_Large/" + std::to_string(kind));
+        if (large != reporter.ms.end())
+            std::printf("One 512x512 sprite, %s: %.2f ms\n", kind ? MATERIALS[kind] : "plain",
+                        (large->second - empty->second) / LARGE_SPRITES);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -21,7 +21,8 @@ public:
     void draw(Canvas& canvas, const MaterialDraw& draw) override;
 
 protected:
-    void run_pass(const SDL_Surface* source, SDL_Surface* out, int64_t tick, Color modulate) override;
+    void run_pass(const SDL_Surface* source, SDL_Surface* out, const std::vector<Span>& rows, int64_t tick,
+                  Color modulate) override;
     int64_t tick_at(double time) const override;
 };
 

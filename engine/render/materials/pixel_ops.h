@@ -25,6 +25,10 @@ inline uint32_t hash(uint32_t a, uint32_t b, uint32_t c) {
 // The same in 0..1.
 inline float hash01(uint32_t a, uint32_t b, uint32_t c) { return float(hash(a, b, c) >> 8) * (1.f / 16777216.f); }
 
+// An RGBA32 pixel read as one 32-bit word (little-endian: red in the low byte).
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "RGBA32 pixels are read as words");
+constexpr uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
 inline uint8_t to_byte(float v) { return v <= 0 ? 0 : v >= 1 ? 255 : uint8_t(v * 255.f + 0.5f); }
 
 }  // namespace engine::pixel_ops

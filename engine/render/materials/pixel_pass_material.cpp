@@ -1,6 +1,25 @@
 #include "engine/render/materials/pixel_pass_material.h"
 
+#include "engine/render/materials/pixel_ops.h"
+
 namespace engine {
+
+namespace {
+
+// Most sprites are mostly air: the passes skip what lies outside these.
+std::vector<PixelPassMaterial::Span> spans_of(const SDL_Surface* source) {
+    std::vector<PixelPassMaterial::Span> rows(size_t(source->h));
+    for (int y = 0; y < source->h; ++y) {
+        const auto* p = reinterpret_cast<const uint32_t*>(pixel_ops::row(source, y));
+        int begin = 0, end = source->w;
+        while (begin < end && (p[begin] >> 24) == 0) ++begin;
+        while (end > begin && (p[end - 1] >> 24) == 0) --end;
+        rows[size_t(y)] = {begin, end};
+    }
+    return rows;
+}
+
+}  // namespace
 
 void PixelPassMaterial::parameter_changed(const std::string& /*name*/) { ++parameters_version_; }
 
@@ -15,7 +34,8 @@ void PixelPassMaterial::draw_pass(Canvas& canvas, const MaterialDraw& draw, cons
         if (!picture_) return;
     }
     if (!same_size || !(now == last_)) {
-        run_pass(source, picture_->surface(), now.tick, now.modulate);
+        if (now.base != last_.base) rows_ = spans_of(source);
+        run_pass(source, picture_->surface(), rows_, now.tick, now.modulate);
         picture_->mark_changed();
         last_ = now;
     }

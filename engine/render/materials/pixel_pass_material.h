@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/materials/sprite_pixels.h"
@@ -14,9 +15,17 @@
 namespace engine {
 
 class PixelPassMaterial : public Material {
+public:
+    // The columns [begin, end) of a row of the sprite's pixels that are not fully transparent.
+    struct Span {
+        int begin = 0, end = 0;
+    };
+
 protected:
-    // Rewrites all of `out` (the size of `source`) for clock tick `tick`.
-    virtual void run_pass(const SDL_Surface* source, SDL_Surface* out, int64_t tick, Color modulate) = 0;
+    // Rewrites all of `out` (the size of `source`) for clock tick `tick`; outside
+    // `rows[y]` the source is transparent.
+    virtual void run_pass(const SDL_Surface* source, SDL_Surface* out, const std::vector<Span>& rows, int64_t tick,
+                          Color modulate) = 0;
     // The tick the look depends on at `time` (the same tick draws the same picture).
     virtual int64_t tick_at(double time) const = 0;
 
@@ -33,6 +42,7 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     std::shared_ptr<Texture> picture_;
+    std::vector<Span> rows_;  // of the last source
     Inputs last_;
     uint64_t parameters_version_ = 1;
 };

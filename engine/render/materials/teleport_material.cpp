@@ -11,7 +11,8 @@ using namespace pixel_ops;
 
 namespace {
 
-constexpr int NOISE_CELL = 10; // canvas pixels per cell of the smooth noise
+constexpr int NOISE_CELL = 10;   // canvas pixels per cell of the smooth noise
+constexpr int BEAM_LEVELS = 12;  // steps of the beam's strength
 
 float smooth_noise(int x, int y) {
     int cx = x / NOISE_CELL, cy = y / NOISE_CELL;
@@ -39,7 +40,7 @@ SurfacePtr make_noise_map(int w, int h) {
 }
 
 // A column of light: bright core, soft sides, fading at both ends.
-SurfacePtr make_beam(int w, int h, Color colour) {
+SurfacePtr make_beam(int w, int h, Color colour, float strength) {
     SurfacePtr beam(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!beam) return nullptr;
     for (int y = 0; y < h; ++y) {
@@ -53,7 +54,7 @@ SurfacePtr make_beam(int w, int h, Color colour) {
             r[x * 4 + 0] = to_byte(colour.r + (1 - colour.r) * core);
             r[x * 4 + 1] = to_byte(colour.g + (1 - colour.g) * core);
             r[x * 4 + 2] = to_byte(colour.b + (1 - colour.b) * core);
-            r[x * 4 + 3] = to_byte(across * ends * ends * (3 - 2 * ends));
+            r[x * 4 + 3] = to_byte(strength * across * ends * ends * (3 - 2 * ends));
         }
     }
     return beam;
@@ -86,49 +87,59 @@ void TeleportMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     draw_beam(canvas, fit, progress);
 }
 
-void TeleportMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, int64_t /*tick*/, Color modulate) {
+void TeleportMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, const std::vector<Span>& rows,
+                                int64_t /*tick*/, Color modulate) {
     const float band = std::clamp(get_float("beam_size"), 0.01f, 1.f);
     const float progress = std::clamp(get_float("progress"), 0.f, 1.f);
     // The front runs from just before the first pixel to past the last.
-    const float gone = (progress * (1 + band) - band) * 255.f, edge = gone + band * 255.f;
+    const int gone = int(std::lround((progress * (1 + band) - band) * 255.f)), edge = gone + int(band * 255.f);
     const Color glow = get_color("color", DEFAULT_COLOR) * modulate;
+    const uint32_t edge_rgb = pack(to_byte(glow.r * 0.6f + 0.4f), to_byte(glow.g * 0.6f + 0.4f), to_byte(glow.b * 0.6f + 0.4f), 0);
+    // The item's modulate in 8.8 fixed point; above 1 it brightens, clamped.
+    const uint32_t mod[4] = {uint32_t(modulate.r * 256), uint32_t(modulate.g * 256), uint32_t(modulate.b * 256),
+                             uint32_t(modulate.a * 256)};
+    const bool plain = modulate.is_white_opaque();
+    auto tinted = [&](uint32_t p, int c) { return std::min(255u, (((p >> (8 * c)) & 255) * mod[c]) >> 8); };
     SDL_Surface* map = noise_->surface();
     for (int y = 0; y < source->h; ++y) {
-        const uint8_t* s = row(source, y);
+        const auto* s = reinterpret_cast<const uint32_t*>(row(source, y));
         const uint8_t* n = row(map, y);
-        uint8_t* o = row(out, y);
-        for (int x = 0; x < source->w * 4; x += 4) {
-            float when = n[x];
-            if (when < gone || s[x + 3] == 0) {
-                o[x] = o[x + 1] = o[x + 2] = o[x + 3] = 0;
-            } else if (when < edge) {
-                o[x] = to_byte(glow.r * 0.6f + 0.4f), o[x + 1] = to_byte(glow.g * 0.6f + 0.4f);
-                o[x + 2] = to_byte(glow.b * 0.6f + 0.4f), o[x + 3] = to_byte(float(s[x + 3]) / 255.f * modulate.a);
-            } else {
-                o[x] = to_byte(s[x] / 255.f * modulate.r), o[x + 1] = to_byte(s[x + 1] / 255.f * modulate.g);
-                o[x + 2] = to_byte(s[x + 2] / 255.f * modulate.b), o[x + 3] = to_byte(s[x + 3] / 255.f * modulate.a);
-            }
+        auto* o = reinterpret_cast<uint32_t*>(row(out, y));
+        const Span& span = rows[size_t(y)];
+        std::fill(o, o + span.begin, 0u);
+        std::fill(o + span.end, o + source->w, 0u);
+        for (int x = span.begin; x < span.end; ++x) {
+            int when = n[x * 4];
+            uint32_t p = s[x];
+            if (when < gone)
+                o[x] = 0;
+            else if (when < edge)
+                o[x] = edge_rgb | tinted(p, 3) << 24;
+            else
+                o[x] = plain ? p : pack(tinted(p, 0), tinted(p, 1), tinted(p, 2), tinted(p, 3));
         }
     }
 }
 
 void TeleportMaterial::draw_beam(Canvas& canvas, const PixelFit& fit, float progress) {
-    float strength = float(std::sin(progress * PI)) * canvas.modulate().a;
+    // The beam flares and fades; its strength is baked in steps (an alpha mod costs more).
+    int level = int(std::lround(std::sin(progress * PI) * canvas.modulate().a * BEAM_LEVELS));
+    if (level <= 0) return;
     int w = std::max(6, int(float(fit.w) * std::clamp(get_float("beam_size"), 0.01f, 1.f) * 2));
     int h = int(float(fit.h) * 1.3f);
     Color colour = get_color("color", DEFAULT_COLOR);
     char key[80];
-    std::snprintf(key, sizeof key, "teleport beam %dx%d %02x%02x%02x", w, h, colour.r8(), colour.g8(), colour.b8());
-    auto beam = DerivedPictures::shared().get(nullptr, key, [&] { return make_beam(w, h, colour); });
-    if (!beam || strength <= 0) return;
+    std::snprintf(key, sizeof key, "teleport beam %dx%d %02x%02x%02x %d", w, h, colour.r8(), colour.g8(), colour.b8(),
+                  level);
+    auto beam = DerivedPictures::shared().get(
+        nullptr, key, [&] { return make_beam(w, h, colour, float(level) / BEAM_LEVELS); });
+    if (!beam) return;
     Vec2 size = fit.to_local({float(w), float(h)});
     DrawTextureOptions options;
     options.blend = BlendMode::Add;
-    options.cache_variant = false;
-    // The beam ignores the item's tint but not its fade.
+    // The beam ignores the item's tint (its fade is in the level).
     Color modulate = canvas.modulate();
     canvas.set_item_state(canvas.transform(), WHITE);
-    options.modulate = WHITE.with_alpha(strength);
     canvas.draw_texture(beam, {fit.dest.center() - size * 0.5f, size}, options);
     canvas.set_item_state(canvas.transform(), modulate);
 }

@@ -31,15 +31,17 @@ void WindMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     DrawTextureOptions options;
     options.cache_variant = false;  // the strips move every frame
     float units_per_row = fit.dest.size.y / float(fit.h);
-    for (int y = 0; y < fit.h; y += STRIP_PIXELS) {
-        int rows = std::min(STRIP_PIXELS, fit.h - y);
-        float height = 1 - (float(y) + float(rows) * 0.5f) / float(fit.h);
-        // Whole pixels: a fractional shift would make every strip a scaled blit.
-        float shift = std::round(sway(height, draw.time) * float(fit.w)) / fit.scale.x;
-        options.source = Rect2{0, float(y), float(fit.w), float(rows)};
-        Rect2 strip{fit.dest.position.x + shift, fit.dest.position.y + float(y) * units_per_row, fit.dest.size.x,
-                    float(rows) * units_per_row};
+    // Each row is pushed by whole pixels (a fraction would make a scaled blit); rows
+    // pushed alike go in one strip, so a gentle sway costs a few dozen blits.
+    auto shift_of = [&](int y) { return int(std::lround(sway(1 - (float(y) + 0.5f) / float(fit.h), draw.time) * float(fit.w))); };
+    for (int y = 0; y < fit.h;) {
+        int shift = shift_of(y), end = y + 1;
+        while (end < fit.h && shift_of(end) == shift) ++end;
+        options.source = Rect2{0, float(y), float(fit.w), float(end - y)};
+        Rect2 strip{fit.dest.position.x + float(shift) / fit.scale.x, fit.dest.position.y + float(y) * units_per_row,
+                    fit.dest.size.x, float(end - y) * units_per_row};
         canvas.draw_texture(pixels, strip, options);
+        y = end;
     }
 }
 
