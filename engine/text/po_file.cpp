@@ -120,7 +120,7 @@ private:
     // The text of a quoted string with its escapes resolved; reports and returns nullopt on faults.
     std::optional<std::string> unquote(std::string_view s) {
         if (s.size() < 2 || s.front() != '"' || s.back() != '"') {
-            fail("expected a quoted string");
+            fail(s.starts_with('"') ? "unterminated string" : "expected a quoted string");
             return std::nullopt;
         }
         std::string out;
