@@ -76,4 +76,31 @@ std::string utf8_encode(std::u32string_view text) {
     return out;
 }
 
+char32_t to_upper(char32_t cp) {
+    if (cp >= 'a' && cp <= 'z') return cp - 32;
+    if (cp < 0xE0) return cp;
+    if (cp <= 0xFE && cp != 0xF7) return cp - 32;
+    if (cp == 0xFF) return 0x178;
+    // Latin Extended-A pairs: upper case first, except in the two ranges where it is second.
+    if (cp >= 0x100 && cp <= 0x17F) {
+        if (cp == 0x131) return 'I';
+        if (cp == 0x17F) return 'S';
+        bool odd_upper = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+        if (cp == 0x138 || cp == 0x149 || cp == 0x130) return cp;
+        if (odd_upper) return (cp % 2 == 0) ? cp - 1 : cp;
+        return (cp % 2 == 1) ? cp - 1 : cp;
+    }
+    if (cp >= 0x430 && cp <= 0x44F) return cp - 32;
+    if (cp >= 0x450 && cp <= 0x45F) return cp - 80;
+    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF)) return cp & ~char32_t(1);
+    return cp;
+}
+
+std::string utf8_to_upper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : utf8_decode(text)) utf8_append(out, to_upper(cp));
+    return out;
+}
+
 }  // namespace engine
