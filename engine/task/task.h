@@ -30,6 +30,7 @@
 namespace engine {
 
 class SceneTree;
+class TaskScope;
 template <typename T>
 class Task;
 
@@ -170,7 +171,6 @@ public:
 
     bool valid() const { return bool(frame_); }
     bool done() const { return frame_ && frame_.done(); }
-    std::coroutine_handle<promise_type> frame() const { return frame_; }
     // Destroys the frame, wherever it is suspended.
     void reset() {
         if (frame_) std::exchange(frame_, {}).destroy();
@@ -179,6 +179,9 @@ public:
     detail::TaskAwaiter<T> operator co_await() && noexcept { return detail::TaskAwaiter<T>(frame_); }
 
 private:
+    friend class TaskScope;
+    std::coroutine_handle<promise_type> frame() const { return frame_; }
+
     std::coroutine_handle<promise_type> frame_;
 };
 

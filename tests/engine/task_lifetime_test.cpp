@@ -20,6 +20,10 @@ struct Tracked : Node {
     Log* log;
     Tracked(std::string name, Log* l) : Node(std::move(name)), log(l) {}
     ~Tracked() override { log->push_back("dtor " + name()); }
+};
+
+struct Processing : Tracked {
+    using Tracked::Tracked;
     void process(double) override { log->push_back("process " + name()); }
 };
 
@@ -50,9 +54,20 @@ Task<> logs_after(Tracked* self, double seconds, std::string tag) {
     self->log->push_back(tag);
 }
 
+class TaskLifetime : public testing::Test {
+protected:
+    template <typename T = Tracked>
+    T* add(const char* name, Node* parent = nullptr) {
+        return (parent ? parent : tree.root())->make_child<T>(name, &log);
+    }
+
+    Log log;  // outlives the tree, whose nodes log their destruction
+    SceneTree tree;
+};
+
 }  // namespace
 
-TEST(TaskLifetime, FreedNodeFramesAreDestroyedAndNeverResumed) {
+TEST(TaskFreeing, FramesGoBeforeAnyDestructorAndNeverResume) {
     enum class End { QueueFree, TreeDestroyed, DroppedAfterRemove };
     struct Case {
         End end;
@@ -70,8 +85,6 @@ TEST(TaskLifetime, FreedNodeFramesAreDestroyedAndNeverResumed) {
         auto tree = std::make_unique<SceneTree>();
         auto* parent = tree->root()->make_child<Tracked>("P", &log);
         auto* child = parent->make_child<Tracked>("C", &log);
-        parent->set_process(false);
-        child->set_process(false);
         parent->start(sleeper(parent));
         child->start(sleeper(child));
         tree->advance(0.5);
@@ -90,11 +103,8 @@ TEST(TaskLifetime, FreedNodeFramesAreDestroyedAndNeverResumed) {
     }
 }
 
-TEST(TaskLifetime, QueueFreeFromOwnTaskFinishesTheStepAndNothingMoreRuns) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
-    auto* node = tree.root()->make_child<Tracked>("N", &log);
-    node->set_process(false);
+TEST_F(TaskLifetime, QueueFreeFromOwnTaskFinishesTheStepAndNothingMoreRuns) {
+    auto* node = add("N");
     struct Frees {
         static Task<> run(Tracked* self) {
             FrameGuard guard(self);
@@ -115,12 +125,9 @@ TEST(TaskLifetime, QueueFreeFromOwnTaskFinishesTheStepAndNothingMoreRuns) {
     EXPECT_EQ(log.size(), 4u);
 }
 
-TEST(TaskLifetime, RemovedNodePausesAndResumesWhenItReenters) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
-    auto* node = tree.root()->make_child<Tracked>("N", &log);
+TEST_F(TaskLifetime, RemovedNodePausesAndResumesWhenItReenters) {
+    auto* node = add("N");
     auto* other = tree.root()->make_child<Node>("Other");
-    node->set_process(false);
     int ticks = 0;
     node->start(ticker(node, &ticks));
     node->start(logs_after(node, 0.25, "wait over"));
@@ -143,12 +150,9 @@ TEST(TaskLifetime, RemovedNodePausesAndResumesWhenItReenters) {
     EXPECT_EQ(node->tasks().size(), 1u);
 }
 
-TEST(TaskLifetime, TaskStartedOutsideTheTreeRunsAtOnceAndCountsFromItsFirstPoll) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
+TEST_F(TaskLifetime, TaskStartedOutsideTheTreeRunsAtOnceAndCountsFromItsFirstPoll) {
     tree.advance(1.0);
     auto owned = std::make_unique<Tracked>("N", &log);
-    owned->set_process(false);
     struct Logs {
         static Task<> run(Tracked* self) {
             self->log->push_back("started");
@@ -167,11 +171,8 @@ TEST(TaskLifetime, TaskStartedOutsideTheTreeRunsAtOnceAndCountsFromItsFirstPoll)
     EXPECT_EQ(log, (Log{"started", "woke"}));
 }
 
-TEST(TaskLifetime, CancelByHandleAndKillAll) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
-    auto* node = tree.root()->make_child<Tracked>("N", &log);
-    node->set_process(false);
+TEST_F(TaskLifetime, CancelByHandleAndKillAll) {
+    auto* node = add("N");
     TaskHandle first = node->start(sleeper(node));
     TaskHandle second = node->start(sleeper(node));
     EXPECT_TRUE(first.is_alive());
@@ -189,7 +190,7 @@ TEST(TaskLifetime, CancelByHandleAndKillAll) {
     EXPECT_EQ(log.size(), 3u);
 
     // A handle outlives its node.
-    auto* gone = tree.root()->make_child<Tracked>("Gone", &log);
+    auto* gone = add("Gone");
     TaskHandle orphan = gone->start(sleeper(gone));
     gone->queue_free();
     tree.step_fixed_frame();
@@ -197,11 +198,8 @@ TEST(TaskLifetime, CancelByHandleAndKillAll) {
     orphan.cancel();
 }
 
-TEST(TaskLifetime, CancellingFromInsideTakesEffectAtTheNextSuspension) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
-    auto* node = tree.root()->make_child<Tracked>("N", &log);
-    node->set_process(false);
+TEST_F(TaskLifetime, CancellingFromInsideTakesEffectAtTheNextSuspension) {
+    auto* node = add("N");
     struct SelfCancel {
         static Task<> by_handle(Tracked* self, TaskHandle* own) {
             FrameGuard guard(self);
@@ -236,9 +234,7 @@ TEST(TaskLifetime, CancellingFromInsideTakesEffectAtTheNextSuspension) {
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST(TaskLifetime, DestroyingATaskAwaitingASignalDisconnects) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
+TEST_F(TaskLifetime, DestroyingATaskAwaitingASignalDisconnects) {
     Signal<std::string> pressed;
     struct Awaits {
         static Task<> run(Tracked* self, Signal<std::string>* signal) {
@@ -247,8 +243,8 @@ TEST(TaskLifetime, DestroyingATaskAwaitingASignalDisconnects) {
             self->log->push_back(who);
         }
     };
-    auto* cancelled = tree.root()->make_child<Tracked>("A", &log);
-    auto* freed = tree.root()->make_child<Tracked>("B", &log);
+    auto* cancelled = add("A");
+    auto* freed = add("B");
     TaskHandle handle = cancelled->start(Awaits::run(cancelled, &pressed));
     freed->start(Awaits::run(freed, &pressed));
     EXPECT_EQ(pressed.connection_count(), 2u);
@@ -259,15 +255,13 @@ TEST(TaskLifetime, DestroyingATaskAwaitingASignalDisconnects) {
     EXPECT_EQ(pressed.connection_count(), 0u);
     pressed.emit("nobody");
     tree.step_fixed_frame();
-    for (const std::string& line : log) EXPECT_NE(line, "nobody");
+    EXPECT_EQ(log, (Log{"frame A", "frame B", "dtor B"}));  // nobody heard it
 }
 
-TEST(TaskLifetime, SeveralTasksWakeInTreeOrderThenStartOrderAfterEveryProcess) {
-    Log log;  // outlives the tree, whose nodes log their destruction
-    SceneTree tree;
-    auto* a = tree.root()->make_child<Tracked>("A", &log);
-    auto* a1 = a->make_child<Tracked>("A1", &log);
-    auto* b = tree.root()->make_child<Tracked>("B", &log);
+TEST_F(TaskLifetime, SeveralTasksWakeInTreeOrderThenStartOrderAfterEveryProcess) {
+    auto* a = add<Processing>("A");
+    auto* a1 = add<Processing>("A1", a);
+    auto* b = add<Processing>("B");
     tree.process_frame.connect([&](double) { log.push_back("process_frame"); });
     // Started in an order unlike the tree's.
     b->start(logs_after(b, 0.1, "B task"));
