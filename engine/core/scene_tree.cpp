@@ -37,6 +37,7 @@ SceneTree::~SceneTree() {
     // Leave the tree properly so exit hooks see a consistent world, then delete.
     while (root_->get_child_count() > 0) {
         Node* last = root_->get_child(root_->get_child_count() - 1);
+        last->kill_tasks_recursive();
         std::unique_ptr<Node> child = root_->remove_child(last);
         child->mark_dead_recursive();
         child.reset();
@@ -117,6 +118,17 @@ void SceneTree::run_process(double delta) {
         }
     }
     process_frame.emit(delta);
+    poll_tasks();
+}
+
+// After every process and process_frame listener, so that a tween that ended this frame wakes its waiter now.
+void SceneTree::poll_tasks() {
+    WalkGuard guard(walking_);
+    std::vector<std::shared_ptr<NodeLife>> with_tasks;
+    for (auto& life : nodes_in_order())
+        if (life->node && life->node->tasks_) with_tasks.push_back(life);
+    for (auto& life : with_tasks)
+        if (Node* n = life->node; n && n->tree_ == this) n->poll_tasks();
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {
@@ -186,6 +198,10 @@ void SceneTree::flush_deletions() {
         for (auto& ref : batch) {
             Node* n = ref.get();
             if (!n) continue;  // an ancestor's free took it already
+            // Suspended frames go before any node of the subtree leaves or is destructed.
+            n->kill_tasks_recursive();
+            n = ref.get();
+            if (!n) continue;
             std::unique_ptr<Node> owned = n->parent_ ? n->parent_->remove_child(n) : nullptr;
             if (!owned) continue;
             owned->mark_dead_recursive();

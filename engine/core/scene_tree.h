@@ -84,7 +84,7 @@ public:
     Signal<Node*> node_removed;
     // After each physics tick, after every node's physics_process.
     Signal<double> physics_frame;
-    // After every node's process, before deferred calls run.
+    // After every node's process, before the tasks are polled and deferred calls run.
     Signal<double> process_frame;
     // After the frame's frees, when the tree is settled.
     Signal<> frame_finished;
@@ -100,6 +100,7 @@ private:
     void node_exiting(Node* node);
     void run_physics_tick();
     void run_process(double delta);
+    void poll_tasks();
     void flush_deferred();
     void flush_deletions();
 
