@@ -97,4 +97,10 @@ std::optional<std::string> Catalogue::get_color(AlienParams::COLOR color) const 
     }
 }
 
+const ItemParams* Catalogue::job_tag() const {
+    for (const auto& [id, item] : ITEMS)
+        if (item.type == ItemParams::TYPES::JOB_CHIP) return &item;
+    return nullptr;
+}
+
 }  // namespace xenopsy

@@ -65,6 +65,9 @@ public:
     std::optional<DamageParams::TYPES> get_damage(DamageParams::TYPES id) const;
     // Colour code text; nothing for GRAY and YELLOW.
     std::optional<std::string> get_color(AlienParams::COLOR color) const;
+
+    // The job tag put inside bodies: the one JOB_CHIP item; null when there is none.
+    const ItemParams* job_tag() const;
 };
 
 }  // namespace xenopsy

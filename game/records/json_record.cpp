@@ -48,18 +48,6 @@ bool JsonRecord::read(std::string_view key, bool& out, bool required) {
     return true;
 }
 
-bool JsonRecord::read(std::string_view key, int& out, int min, int max, bool required) {
-    const nlohmann::json* value = take(key, required);
-    if (!value) return false;
-    if (!value->is_number_integer()) return fault(key, "expected a whole number"), false;
-    const auto number = value->get<long long>();
-    if (number < min || number > max)
-        return fault(key, std::to_string(number) + " is outside " + std::to_string(min) + ".." + std::to_string(max)),
-               false;
-    out = static_cast<int>(number);
-    return true;
-}
-
 bool JsonRecord::read(std::string_view key, std::vector<std::string>& out, bool required) {
     const nlohmann::json* value = take(key, required);
     if (!value) return false;

@@ -46,8 +46,8 @@ TEST(ShippedCatalogue, LoadsWithEveryRecordAndNoFault) {
     EXPECT_EQ(catalogue.DISEASES.size(), 13u);
     EXPECT_EQ(catalogue.FEATURES.size(), 6u);
     EXPECT_EQ(catalogue.LIMBS.size(), 13u);
-    ASSERT_TRUE(catalogue.ITEMS.contains("job_tag"));
-    EXPECT_EQ(catalogue.ITEMS.at("job_tag").type, ItemParams::TYPES::JOB_CHIP);
+    ASSERT_NE(catalogue.job_tag(), nullptr);
+    EXPECT_EQ(catalogue.job_tag()->str_name(), "Job chip");
 }
 
 // The database's limb filter offers 1 to 7: every value finds a species, and vital
