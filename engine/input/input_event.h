@@ -19,18 +19,18 @@ struct InputEvent {
     enum class Type : uint8_t { MouseMotion, MouseButton, Key };
 
     Type type = Type::MouseMotion;
-    Vec2 position;           // canvas position of the pointer (mouse events)
-    Vec2 local_position;     // the pointer in the receiving control's or area's coordinates
-    Vec2 relative;           // motion since the last motion event
+    Vec2 position;        // canvas position of the pointer (mouse events)
+    Vec2 local_position;  // the pointer in the receiving control's or area's coordinates
+    Vec2 relative;        // motion since the last motion event
     MouseButton button = MouseButton::None;
-    uint8_t button_mask = 0; // buttons held, bit (1 << button), after this event
+    uint8_t button_mask = 0;  // buttons held, bit (1 << button), after this event
     Key key = Key::None;
     bool pressed = false;
-    bool echo = false;       // a key repeat
+    bool echo = false;  // a key repeat
     bool alt = false;
     bool shift = false;
     bool ctrl = false;
-    bool handled = false;    // set by a receiver that consumed the event
+    bool handled = false;  // set by a receiver that consumed the event
 
     // --- making events
     static InputEvent mouse_motion(Vec2 position, Vec2 relative, uint8_t button_mask = 0);

@@ -77,8 +77,10 @@ bool InputRouter::push(InputEvent& event) {
     }
     tree_.dispatch_input(event);
     if (!event.handled) {
-        if (event.is_mouse()) route_mouse(event);
-        else route_key(event);
+        if (event.is_mouse())
+            route_mouse(event);
+        else
+            route_key(event);
     } else if (event.type == InputEvent::Type::MouseButton && !event.pressed && event.button == capture_button_) {
         capture_.reset();  // a hook took the release: the drag is over all the same
     }

@@ -7,10 +7,14 @@ namespace engine {
 namespace {
 MouseButton button_from_sdl(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        default: return MouseButton::None;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
     }
 }
 }  // namespace
@@ -19,21 +23,31 @@ SdlInput::SdlInput(WindowToCanvas window_to_canvas) : window_to_canvas_(std::mov
 
 Key SdlInput::key_from_sdl(SDL_Keycode code) {
     switch (code) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_ESCAPE:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         case SDLK_1:
-        case SDLK_KP_1: return Key::Num1;
+        case SDLK_KP_1:
+            return Key::Num1;
         case SDLK_2:
-        case SDLK_KP_2: return Key::Num2;
+        case SDLK_KP_2:
+            return Key::Num2;
         case SDLK_3:
-        case SDLK_KP_3: return Key::Num3;
+        case SDLK_KP_3:
+            return Key::Num3;
         case SDLK_4:
-        case SDLK_KP_4: return Key::Num4;
-        case SDLK_F11: return Key::F11;
-        default: return Key::Other;
+        case SDLK_KP_4:
+            return Key::Num4;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return Key::Other;
     }
 }
 
@@ -62,8 +76,10 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& event) {
             bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
             pointer_ = window_to_canvas_(event.button.x, event.button.y);
             has_pointer_ = true;
-            if (pressed) button_mask_ |= InputEvent::button_bit(button);
-            else button_mask_ &= static_cast<uint8_t>(~InputEvent::button_bit(button));
+            if (pressed)
+                button_mask_ |= InputEvent::button_bit(button);
+            else
+                button_mask_ &= static_cast<uint8_t>(~InputEvent::button_bit(button));
             out = InputEvent::mouse_button(pointer_, button, pressed, button_mask_);
             break;
         }
@@ -82,7 +98,8 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& event) {
                                         event.key.repeat != 0);
             break;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
     apply_modifiers(*out);
     return out;

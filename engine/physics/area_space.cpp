@@ -132,4 +132,3 @@ void AreaSpace::area_leaving(Area2D* area) {
 }
 
 }  // namespace engine
-

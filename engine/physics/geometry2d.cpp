@@ -17,8 +17,10 @@ Polygon cleaned(const Polygon& in) {
     while (p.size() > 1 && (p.front() - p.back()).length() <= EPS) p.pop_back();
     for (size_t i = 0; p.size() >= 3 && i < p.size();) {
         Vec2 prev = p[(i + p.size() - 1) % p.size()], next = p[(i + 1) % p.size()];
-        if (std::abs(cross(prev, p[i], next)) <= EPS) p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (std::abs(cross(prev, p[i], next)) <= EPS)
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
     if (p.size() < 3) return {};
     if (signed_area2(p) < 0) std::reverse(p.begin(), p.end());
