@@ -36,6 +36,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
+    closing_ = true;
     // Leave the tree properly so exit hooks see a consistent world, then delete.
     while (root_->get_child_count() > 0) {
         Node* last = root_->get_child(root_->get_child_count() - 1);

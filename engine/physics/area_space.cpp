@@ -45,7 +45,7 @@ bool contains(const std::vector<NodeRef<Area2D>>& list, const Area2D* a) {
 AreaSpace::AreaSpace(SceneTree& tree) : tree_(tree) {
     physics_connection_ = tree.physics_frame.connect([this](double) { update_overlaps(); });
     removed_connection_ = tree.node_removed.connect([this](Node* node) {
-        if (auto* area = dynamic_cast<Area2D*>(node)) area_leaving(area);
+        if (auto* area = dynamic_cast<Area2D*>(node); area && !tree_.is_closing()) area_leaving(area);
     });
 }
 

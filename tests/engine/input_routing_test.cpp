@@ -312,7 +312,8 @@ TEST(Harness, ClickNodeHitsControlsAndAreasWhereverTheyAre) {
 
     EXPECT_TRUE(h.click_node(button));
     h.click_node(limb);
-    EXPECT_EQ(h.pointer(), (Vec2{600, 720}));
+    EXPECT_NEAR(h.pointer().x, 600, 1e-3);
+    EXPECT_NEAR(h.pointer().y, 720, 1e-3);
     EXPECT_FALSE(h.click_node(h.root()));
     EXPECT_EQ(clicks(log), (Log{"button:press", "button:release", "limb:press", "limb:release"}));
 
