@@ -1,11 +1,10 @@
-#include "engine/core/signal.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/signal.h"
 
 using namespace engine;
 
@@ -27,7 +26,7 @@ TEST(Signal, ConnectAndDisconnectDuringEmit) {
     Connection second;
     s.connect([&] {
         log.push_back("first");
-        second.disconnect();                        // a later listener dropped mid-emit does not run
+        second.disconnect();  // a later listener dropped mid-emit does not run
         s.connect([&] { log.push_back("late"); });  // waits for the next emit
     });
     second = s.connect([&] { log.push_back("second"); });
@@ -67,10 +66,7 @@ TEST(Signal, FreeDuringEmitStopsTheOwnersLaterListeners) {
     std::vector<std::string> log;
     Node* a = tree.root()->make_child<Node>("a");
     Node* b = tree.root()->make_child<Node>("b");
-    s.connect(a, [&] {
-        log.push_back("a");
-        b->queue_free();
-    });
+    s.connect(a, [&] { log.push_back("a"); b->queue_free(); });
     s.connect(b, [&] { log.push_back("b"); });  // b lives until the frame ends
     s.emit();
     tree.step_fixed_frame();
@@ -83,8 +79,7 @@ TEST(Signal, DeferredConnectionsRunAtTheEndOfTheFrameWithCopiedArguments) {
     Signal<std::string> s;
     std::vector<std::string> log;
     Node* owner = tree.root()->make_child<Node>("owner");
-    s.connect(
-        owner, [&](const std::string& v) { log.push_back("deferred " + v); }, ConnectFlags::Deferred);
+    s.connect(owner, [&](const std::string& v) { log.push_back("deferred " + v); }, ConnectFlags::Deferred);
     {
         std::string temporary = "x";
         s.emit(temporary);
