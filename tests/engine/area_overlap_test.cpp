@@ -208,3 +208,25 @@ TEST(Area2D, AnAreaThatLeavesDropsOutOfEveryOverlap) {
     tree.step_fixed_frame();
     EXPECT_EQ(survivor->get_overlapping_areas().size(), 1u);
 }
+
+TEST(Geometry, ConvexPiecesTileConcavePolygonsExactly) {
+    using geometry::Polygon;
+    std::vector<Polygon> shapes = {
+        {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}},  // U
+        {{0, 0}, {0, 30}, {10, 30}, {10, 10}, {30, 10}, {30, 0}},                      // L, the other winding
+        {{0, -10}, {3, -3}, {10, 0}, {3, 3}, {0, 10}, {-3, 3}, {-10, 0}, {-3, -3}},    // star
+        {{0, 0}, {10, 0}, {10, 0}, {20, 0}, {20, 20}, {0, 20}},                        // repeated and collinear points
+    };
+    for (const Polygon& p : shapes) {
+        auto pieces = geometry::convex_decomposition(p);
+        float total = 0;
+        for (auto& piece : pieces) {
+            EXPECT_TRUE(geometry::is_convex(piece));
+            EXPECT_GT(geometry::signed_area2(piece), 0);
+            total += geometry::signed_area2(piece);
+        }
+        EXPECT_NEAR(total, std::abs(geometry::signed_area2(p)), 1e-3);
+    }
+    EXPECT_EQ(geometry::convex_decomposition({{0, 0}, {10, 10}, {20, 20}}).size(), 0u);  // no area
+    EXPECT_EQ(geometry::convex_decomposition(shapes[3]).size(), 1u);
+}
