@@ -108,6 +108,10 @@ int Audio::channel_volume(int channel) const {
     return open_ ? Mix_Volume(channel, -1) : channels_[size_t(channel)].applied_volume;
 }
 
+bool Audio::is_channel_sounding(int channel) const {
+    return open_ && channel >= 0 && channel < CHANNELS && Mix_Playing(channel) != 0;
+}
+
 // --- pause
 
 void Audio::set_paused(bool paused) {
@@ -156,13 +160,13 @@ VoiceId Audio::start_voice(std::shared_ptr<const AudioStream> stream, double pit
     return {channel, serial};
 }
 
-Audio::Channel* Audio::channel_of(VoiceId voice) {
+const Audio::Channel* Audio::channel_of(VoiceId voice) const {
     if (voice.channel < 0 || voice.channel >= CHANNELS || voice.serial == 0) return nullptr;
-    Channel& c = channels_[size_t(voice.channel)];
+    const Channel& c = channels_[size_t(voice.channel)];
     return c.serial == voice.serial ? &c : nullptr;
 }
 
-bool Audio::holds_channel(VoiceId voice) const { return const_cast<Audio*>(this)->channel_of(voice) != nullptr; }
+bool Audio::holds_channel(VoiceId voice) const { return channel_of(voice) != nullptr; }
 
 void Audio::stop_voice(VoiceId voice) {
     Channel* c = channel_of(voice);
@@ -180,8 +184,10 @@ void Audio::set_voice_paused(VoiceId voice, bool paused) {
     if (!c) return;
     c->paused = paused;
     if (!open_ || paused_) return;
-    if (paused) Mix_Pause(voice.channel);
-    else Mix_Resume(voice.channel);
+    if (paused)
+        Mix_Pause(voice.channel);
+    else
+        Mix_Resume(voice.channel);
 }
 
 void Audio::set_voice_volume(VoiceId voice, double volume_db) {
@@ -216,9 +222,13 @@ void Audio::set_music_paused(uint64_t ticket, bool paused) {
     if (!holds_music(ticket)) return;
     music_.paused = paused;
     if (!open_ || paused_) return;
-    if (paused) Mix_PauseMusic();
-    else Mix_ResumeMusic();
+    if (paused)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
 }
+
+bool Audio::is_music_sounding() const { return open_ && Mix_PlayingMusic() != 0; }
 
 void Audio::set_music_volume(uint64_t ticket, double volume_db) {
     if (!holds_music(ticket)) return;

@@ -77,8 +77,9 @@ public:
     void set_voice_paused(VoiceId voice, bool paused);
     void set_voice_volume(VoiceId voice, double volume_db);
     bool holds_channel(VoiceId voice) const;
-    // The mixer volume (0..128) a channel is set to.
+    // The mixer volume (0..128) a channel is set to, and whether the mixer is playing it.
     int channel_volume(int channel) const;
+    bool is_channel_sounding(int channel) const;
 
     // --- the one music slot: a ticket per start, stale once another start takes it
     uint64_t start_music(std::shared_ptr<const MusicTrack> track, int bus, double volume_db, bool loop);
@@ -87,6 +88,8 @@ public:
     void set_music_volume(uint64_t ticket, double volume_db);
     bool holds_music(uint64_t ticket) const { return ticket != 0 && ticket == music_.ticket; }
     int music_volume() const { return music_.applied_volume; }
+    // Whether the mixer has music going (paused music counts).
+    bool is_music_sounding() const;
 
 private:
     struct Channel {
@@ -109,7 +112,10 @@ private:
 
     void open_device();
     int pick_channel(int bus) const;
-    Channel* channel_of(VoiceId voice);
+    const Channel* channel_of(VoiceId voice) const;
+    Channel* channel_of(VoiceId voice) {
+        return const_cast<Channel*>(static_cast<const Audio*>(this)->channel_of(voice));
+    }
     void apply_volume(int channel);
     void apply_music_volume();
     void apply_all_volumes();

@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 // Runs SDL's converter over `bytes` in place (growing the buffer as it needs).
-bool convert(std::vector<uint8_t>& bytes, SDL_AudioFormat from, int from_channels, SDL_AudioFormat to,
-             int to_channels, int rate) {
+bool convert(std::vector<uint8_t>& bytes, SDL_AudioFormat from, int from_channels, SDL_AudioFormat to, int to_channels,
+             int rate) {
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, from, Uint8(from_channels), rate, to, Uint8(to_channels), rate);
     if (built < 0) return false;

@@ -3,12 +3,12 @@
 // asked for) and the conversions between it and the float PCM we synthesise and
 // resample in.
 
+#include <SDL_audio.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include <SDL_audio.h>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Where a sound comes from: a recorded file when there is one, else its recipe.
+#include <SDL_error.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-
-#include <SDL_error.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_recipe.h"
@@ -32,7 +32,9 @@ std::shared_ptr<const MusicTrack> Audio::load_music(std::string_view path) {
 }
 
 std::shared_ptr<const AudioStream> Audio::make_stream(std::string_view path) {
-    auto silent = [&] { return std::make_shared<AudioStream>(std::string(path), std::vector<float>{}, 1, format_.rate); };
+    auto silent = [&] {
+        return std::make_shared<AudioStream>(std::string(path), std::vector<float>{}, 1, format_.rate);
+    };
     auto file = paths_.resolve_or_report(path, sound_extensions());
     if (!file) return silent();
     if (file->extension() == ".json") {

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -60,7 +59,8 @@ public:
         if (!v) return;
         auto w = v->is_string() ? waveform_from_name(v->get<std::string>()) : std::nullopt;
         if (!w || (!allow_noise && *w == Waveform::Noise))
-            return fault(name, "expected one of square, saw, sine, triangle" + std::string(allow_noise ? ", noise" : ""));
+            return fault(name,
+                         "expected one of square, saw, sine, triangle" + std::string(allow_noise ? ", noise" : ""));
         target = *w;
     }
     void finish() {
@@ -136,9 +136,12 @@ LoopVoice read_voice(const json& object, const std::string& label, const std::st
             f.fault("notes", "expected a list of notes");
         } else {
             for (const std::string& text : note_texts(*notes)) {
-                if (text == ".") v.steps.push_back(LoopVoice::REST);
-                else if (text == "-") v.steps.push_back(LoopVoice::HOLD);
-                else if (auto midi = parse_note(text, octave)) v.steps.push_back(*midi);
+                if (text == ".")
+                    v.steps.push_back(LoopVoice::REST);
+                else if (text == "-")
+                    v.steps.push_back(LoopVoice::HOLD);
+                else if (auto midi = parse_note(text, octave))
+                    v.steps.push_back(*midi);
                 else {
                     f.fault("notes", "\"" + text + "\" is not a note (C, F#5, Bb3, . for a rest, - to hold)");
                     v.steps.push_back(LoopVoice::REST);
@@ -174,8 +177,10 @@ std::vector<T> read_list(Fields& f, const char* name, Read read) {
     }
     for (size_t i = 0; i < list->size(); ++i) {
         std::string prefix = std::string(name) + "[" + std::to_string(i) + "].";
-        if ((*list)[i].is_object()) items.push_back(read((*list)[i], f.label(), prefix));
-        else report(f.label(), "field \"" + prefix.substr(0, prefix.size() - 1) + "\": expected an object");
+        if ((*list)[i].is_object())
+            items.push_back(read((*list)[i], f.label(), prefix));
+        else
+            report(f.label(), "field \"" + prefix.substr(0, prefix.size() - 1) + "\": expected an object");
     }
     return items;
 }
@@ -207,8 +212,10 @@ std::optional<AudioRecipe> parse_audio_recipe(const json& j, const std::string& 
     Fields f(j, label);
     std::string type = "effect";
     if (const json* t = f.get("type")) {
-        if (t->is_string() && (*t == "effect" || *t == "loop")) type = t->get<std::string>();
-        else f.fault("type", "expected \"effect\" or \"loop\"");
+        if (t->is_string() && (*t == "effect" || *t == "loop"))
+            type = t->get<std::string>();
+        else
+            f.fault("type", "expected \"effect\" or \"loop\"");
     }
     AudioRecipe recipe = type == "loop" ? AudioRecipe(read_loop(f)) : AudioRecipe(read_effect(f));
     f.finish();

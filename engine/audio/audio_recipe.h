@@ -4,12 +4,11 @@
 // naming the file and the field, and the rest of the recipe still loads.
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/effect_synth.h"
 #include "engine/audio/loop_synth.h"

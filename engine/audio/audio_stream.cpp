@@ -42,7 +42,10 @@ size_t AudioStream::variant_index(double pitch) {
 double AudioStream::nearest_pitch(double pitch) { return PITCHES[variant_index(pitch)]; }
 
 AudioStream::AudioStream(std::string path, std::vector<float> samples, int channels, int rate, bool loops)
-    : path_(std::move(path)), samples_(std::move(samples)), channels_(std::max(1, channels)), rate_(rate),
+    : path_(std::move(path)),
+      samples_(std::move(samples)),
+      channels_(std::max(1, channels)),
+      rate_(rate),
       loops_(loops) {}
 
 AudioStream::~AudioStream() {
@@ -61,9 +64,7 @@ int64_t AudioStream::length_ns(double pitch) const {
     return rate_ > 0 ? (f * 1'000'000'000 + rate_ - 1) / rate_ : 0;
 }
 
-double AudioStream::length_seconds(double pitch) const {
-    return rate_ > 0 ? double(frames_at(pitch)) / rate_ : 0.0;
-}
+double AudioStream::length_seconds(double pitch) const { return rate_ > 0 ? double(frames_at(pitch)) / rate_ : 0.0; }
 
 AudioStream::Variant& AudioStream::variant(size_t index) const {
     auto& slot = variants_[index];

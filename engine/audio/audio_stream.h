@@ -20,8 +20,8 @@ namespace engine {
 class AudioStream {
 public:
     // The pitches a stream can play at; anything else plays at the nearest.
-    static constexpr std::array<double, 17> PITCHES{0.5, 0.6, 0.7,  0.8,  0.85, 0.9, 0.95, 1.0, 1.05,
-                                                    1.1, 1.15, 1.2, 1.3, 1.45, 1.6, 1.8, 2.0};
+    static constexpr std::array<double, 17> PITCHES{0.5, 0.6,  0.7, 0.8, 0.85, 0.9, 0.95, 1.0, 1.05,
+                                                    1.1, 1.15, 1.2, 1.3, 1.45, 1.6, 1.8,  2.0};
     static double nearest_pitch(double pitch);
 
     // `samples` holds `channels` interleaved values per frame at `rate`.

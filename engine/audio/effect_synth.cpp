@@ -78,8 +78,7 @@ std::vector<float> synthesize_effect(const EffectRecipe& r, int rate) {
         // Frequency: slide (with its own slide), one arpeggio jump, vibrato; kept audible and below Nyquist.
         double hz = r.frequency * std::exp2(pitch.octaves);
         if (r.arpeggio != 1.0 && r.arpeggio_time > 0.0 && pitch.since_start >= r.arpeggio_time) hz *= r.arpeggio;
-        if (r.vibrato_depth > 0.0)
-            hz *= 1.0 + r.vibrato_depth * std::sin(2.0 * std::numbers::pi * r.vibrato_speed * t);
+        if (r.vibrato_depth > 0.0) hz *= 1.0 + r.vibrato_depth * std::sin(2.0 * std::numbers::pi * r.vibrato_speed * t);
         hz = std::clamp(hz, std::max(1.0, r.min_frequency), 0.45 * rate);
         const double duty = std::clamp(r.duty + r.duty_sweep * pitch.since_start, 0.05, 0.95);
 

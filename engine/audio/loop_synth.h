@@ -32,10 +32,10 @@ struct LoopPartial {
 };
 
 struct LoopRecipe {
-    double tempo = 120.0;      // beats per minute
+    double tempo = 120.0;  // beats per minute
     int steps_per_beat = 4;
-    int steps = 16;            // pattern length
-    double length = 0.0;       // seconds; when set, the steps divide it and the tempo is unused
+    int steps = 16;       // pattern length
+    double length = 0.0;  // seconds; when set, the steps divide it and the tempo is unused
     double volume = 1.0;
     uint32_t seed = 1;
     std::vector<LoopVoice> voices;

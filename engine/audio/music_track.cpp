@@ -21,8 +21,10 @@ Mix_Music* MusicTrack::music() const {
     if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr;  // closed: try again once open
     tried_ = true;
     music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
-    if (!music_) std::fprintf(stderr, "MUSIC UNREADABLE: %s: %s\n", path_.c_str(), Mix_GetError());
-    else if (length_ < 0.0) length_ = Mix_MusicDuration(music_);
+    if (!music_)
+        std::fprintf(stderr, "MUSIC UNREADABLE: %s: %s\n", path_.c_str(), Mix_GetError());
+    else if (length_ < 0.0)
+        length_ = Mix_MusicDuration(music_);
     return music_;
 }
 

@@ -17,11 +17,16 @@ std::optional<Waveform> waveform_from_name(std::string_view name) {
 
 float periodic_sample(Waveform wave, double phase, double duty) {
     switch (wave) {
-        case Waveform::Square: return phase < duty ? 1.0f : -1.0f;
-        case Waveform::Saw: return float(2.0 * phase - 1.0);
-        case Waveform::Sine: return float(std::sin(2.0 * std::numbers::pi * phase));
-        case Waveform::Triangle: return float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-        case Waveform::Noise: break;
+        case Waveform::Square:
+            return phase < duty ? 1.0f : -1.0f;
+        case Waveform::Saw:
+            return float(2.0 * phase - 1.0);
+        case Waveform::Sine:
+            return float(std::sin(2.0 * std::numbers::pi * phase));
+        case Waveform::Triangle:
+            return float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+        case Waveform::Noise:
+            break;
     }
     return 0.0f;
 }
