@@ -34,20 +34,28 @@ double bounce_out(double t) {
 // classic formulas differ (expo, back and elastic in-out keep their own constants).
 double ease_in(Trans trans, double t) {
     switch (trans) {
-        case Trans::Linear: return t;
-        case Trans::Quad: return t * t;
-        case Trans::Cubic: return t * t * t;
-        case Trans::Circ: return 1 - std::sqrt(1 - t * t);
-        case Trans::Sine: return 1 - std::cos(t * PI / 2);
-        case Trans::Expo: return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
-        case Trans::Back: return t * t * ((BACK_OVERSHOOT + 1) * t - BACK_OVERSHOOT);
+        case Trans::Linear:
+            return t;
+        case Trans::Quad:
+            return t * t;
+        case Trans::Cubic:
+            return t * t * t;
+        case Trans::Circ:
+            return 1 - std::sqrt(1 - t * t);
+        case Trans::Sine:
+            return 1 - std::cos(t * PI / 2);
+        case Trans::Expo:
+            return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
+        case Trans::Back:
+            return t * t * ((BACK_OVERSHOOT + 1) * t - BACK_OVERSHOOT);
         case Trans::Elastic: {
             if (t == 0 || t == 1) return t;
             constexpr double s = ELASTIC_PERIOD / 4;
             double u = t - 1;
             return -std::pow(2, 10 * u) * std::sin((u - s) * 2 * PI / ELASTIC_PERIOD);
         }
-        case Trans::Bounce: return 1 - bounce_out(1 - t);
+        case Trans::Bounce:
+            return 1 - bounce_out(1 - t);
     }
     return t;
 }
@@ -81,17 +89,20 @@ double ease_in_out(Trans trans, double t) {
 double ease(Trans trans, Ease ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (ease) {
-        case Ease::In: return ease_in(trans, t);
-        case Ease::Out: return 1 - ease_in(trans, 1 - t);
-        case Ease::InOut: return ease_in_out(trans, t);
+        case Ease::In:
+            return ease_in(trans, t);
+        case Ease::Out:
+            return 1 - ease_in(trans, 1 - t);
+        case Ease::InOut:
+            return ease_in_out(trans, t);
     }
     return t;
 }
 
 std::optional<Trans> parse_trans(std::string_view name) {
     static constexpr std::pair<std::string_view, Trans> names[] = {
-        {"linear", Trans::Linear}, {"quad", Trans::Quad}, {"cubic", Trans::Cubic},
-        {"circ", Trans::Circ},     {"sine", Trans::Sine}, {"expo", Trans::Expo},
+        {"linear", Trans::Linear}, {"quad", Trans::Quad},       {"cubic", Trans::Cubic},
+        {"circ", Trans::Circ},     {"sine", Trans::Sine},       {"expo", Trans::Expo},
         {"back", Trans::Back},     {"elastic", Trans::Elastic}, {"bounce", Trans::Bounce},
     };
     for (auto& [n, t] : names)

@@ -59,8 +59,7 @@ std::vector<Entry> node2d_entries() {
              member_property(&Node2D::get_position, &Node2D::set_position));
     add_vec2(out, "scale", "scale:x", "scale:y", member_property(&Node2D::get_scale, &Node2D::set_scale));
     out.emplace_back("rotation", member_property(&Node2D::get_rotation, &Node2D::set_rotation));
-    out.emplace_back("rotation_degrees",
-                     member_property(&Node2D::get_rotation_degrees, &Node2D::set_rotation_degrees));
+    out.emplace_back("rotation_degrees", member_property(&Node2D::get_rotation_degrees, &Node2D::set_rotation_degrees));
     out.emplace_back("skew", member_property(&Node2D::get_skew, &Node2D::set_skew));
     return out;
 }
@@ -92,8 +91,10 @@ AnyProperty find_property(const Node& node, std::string_view name) {
     static const std::vector<Entry> controls = control_entries();
 
     const AnyProperty* found = nullptr;
-    if (dynamic_cast<const Node2D*>(&node)) found = lookup(nodes2d, name);
-    else if (dynamic_cast<const Control*>(&node)) found = lookup(controls, name);
+    if (dynamic_cast<const Node2D*>(&node))
+        found = lookup(nodes2d, name);
+    else if (dynamic_cast<const Control*>(&node))
+        found = lookup(controls, name);
     if (!found && dynamic_cast<const CanvasItem*>(&node)) found = lookup(canvas_items, name);
     return found ? *found : AnyProperty{};
 }

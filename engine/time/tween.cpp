@@ -14,16 +14,13 @@ PropertyTweener<T>& Tween::append_named(Node* target, std::string_view name, T f
     return tween_property<T>(target, std::move(property), final_value, seconds);
 }
 
-PropertyTweener<float>& Tween::tween_property(Node* target, std::string_view name, float final_value,
-                                              double seconds) {
+PropertyTweener<float>& Tween::tween_property(Node* target, std::string_view name, float final_value, double seconds) {
     return append_named(target, name, final_value, seconds);
 }
-PropertyTweener<Vec2>& Tween::tween_property(Node* target, std::string_view name, Vec2 final_value,
-                                             double seconds) {
+PropertyTweener<Vec2>& Tween::tween_property(Node* target, std::string_view name, Vec2 final_value, double seconds) {
     return append_named(target, name, final_value, seconds);
 }
-PropertyTweener<Color>& Tween::tween_property(Node* target, std::string_view name, Color final_value,
-                                              double seconds) {
+PropertyTweener<Color>& Tween::tween_property(Node* target, std::string_view name, Color final_value, double seconds) {
     return append_named(target, name, final_value, seconds);
 }
 

@@ -69,16 +69,32 @@ template <typename T>
 class PropertyTweener : public Tweener {
 public:
     PropertyTweener(Node* target, Property<T> property, T final_value, int64_t duration_ns, Trans trans, Ease ease)
-        : target_(target), property_(std::move(property)), final_(final_value), duration_ns_(duration_ns),
-          trans_(trans), ease_(ease) {}
+        : target_(target),
+          property_(std::move(property)),
+          final_(final_value),
+          duration_ns_(duration_ns),
+          trans_(trans),
+          ease_(ease) {}
 
     // --- shaping, chained after tween_property
-    PropertyTweener& set_trans(Trans trans) { trans_ = trans; return *this; }
-    PropertyTweener& set_ease(Ease ease) { ease_ = ease; return *this; }
+    PropertyTweener& set_trans(Trans trans) {
+        trans_ = trans;
+        return *this;
+    }
+    PropertyTweener& set_ease(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     // Starts from this value instead of the one the property has.
-    PropertyTweener& from(T value) { from_ = value; return *this; }
+    PropertyTweener& from(T value) {
+        from_ = value;
+        return *this;
+    }
     // The final value is added to the start value.
-    PropertyTweener& as_relative() { relative_ = true; return *this; }
+    PropertyTweener& as_relative() {
+        relative_ = true;
+        return *this;
+    }
 
     void begin() override {
         Tweener::begin();

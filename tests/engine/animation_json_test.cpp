@@ -1,3 +1,5 @@
+#include "engine/time/animation_json.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene2d/node2d.h"
-#include "engine/time/animation_json.h"
 #include "engine/time/animation_player.h"
 
 using namespace engine;

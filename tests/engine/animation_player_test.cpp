@@ -1,3 +1,5 @@
+#include "engine/time/animation_player.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene2d/node2d.h"
-#include "engine/time/animation_player.h"
 #include "engine/ui/control.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
+#include "engine/time/easing.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/time/easing.h"
 
 using namespace engine;
 

@@ -1,3 +1,5 @@
+#include "engine/time/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/time/time_service.h"
-#include "engine/time/timer.h"
 
 using namespace engine;
 

@@ -1,3 +1,5 @@
+#include "engine/time/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/time/time_service.h"
-#include "engine/time/tween.h"
 #include "engine/ui/control.h"
 
 using namespace engine;
