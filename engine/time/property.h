@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include "engine/core/math.h"

@@ -9,19 +9,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/ui/control.h"
+#include "on_frame.h"
 
 using namespace engine;
 
 namespace {
-
-struct OnFrame : Node {
-    uint64_t frame;
-    std::function<void()> fn;
-    OnFrame(uint64_t f, std::function<void()> action) : frame(f), fn(std::move(action)) {}
-    void process(double) override {
-        if (tree()->frame_count() == frame) fn();
-    }
-};
 
 // A stage holding an animation player and a full-screen fade rectangle beside it.
 struct AnimationTest : testing::Test {

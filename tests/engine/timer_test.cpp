@@ -7,20 +7,11 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/time/time_service.h"
+#include "on_frame.h"
 
 using namespace engine;
 
 namespace {
-
-// Runs a function in its process hook on one chosen frame.
-struct OnFrame : Node {
-    uint64_t frame;
-    std::function<void()> fn;
-    OnFrame(uint64_t f, std::function<void()> action) : frame(f), fn(std::move(action)) {}
-    void process(double) override {
-        if (tree()->frame_count() == frame) fn();
-    }
-};
 
 std::vector<uint64_t> run_and_log(SceneTree& tree, Signal<>& timeout, int frames) {
     std::vector<uint64_t> fired;

@@ -10,6 +10,7 @@
 #include "engine/scene2d/node2d.h"
 #include "engine/time/time_service.h"
 #include "engine/ui/control.h"
+#include "on_frame.h"
 
 using namespace engine;
 
@@ -23,15 +24,6 @@ struct Gauge : Node2D {
     void set_level(double v) {
         level = v;
         ++writes;
-    }
-};
-
-struct OnFrame : Node {
-    uint64_t frame;
-    std::function<void()> fn;
-    OnFrame(uint64_t f, std::function<void()> action) : frame(f), fn(std::move(action)) {}
-    void process(double) override {
-        if (tree()->frame_count() == frame) fn();
     }
 };
 
