@@ -14,10 +14,12 @@ uint64_t ticks_at(int64_t ns) {
     auto rest = static_cast<uint64_t>(ns % SceneTree::NS_PER_SECOND);
     return whole * SceneTree::PHYSICS_FPS + rest * SceneTree::PHYSICS_FPS / SceneTree::NS_PER_SECOND;
 }
+// Rounded up, so that frame n reaches physics tick n and every fixed frame runs exactly one tick.
 int64_t fixed_frame_end(uint64_t frame) {
     uint64_t whole = frame / SceneTree::PHYSICS_FPS, rest = frame % SceneTree::PHYSICS_FPS;
     return static_cast<int64_t>(whole) * SceneTree::NS_PER_SECOND +
-           static_cast<int64_t>(rest) * SceneTree::NS_PER_SECOND / SceneTree::PHYSICS_FPS;
+           (static_cast<int64_t>(rest) * SceneTree::NS_PER_SECOND + SceneTree::PHYSICS_FPS - 1) /
+               SceneTree::PHYSICS_FPS;
 }
 constexpr int MAX_DEFERRED_ROUNDS = 64;
 
@@ -34,6 +36,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
+    closing_ = true;
     // Leave the tree properly so exit hooks see a consistent world, then delete.
     while (root_->get_child_count() > 0) {
         Node* last = root_->get_child(root_->get_child_count() - 1);

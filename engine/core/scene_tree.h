@@ -76,6 +76,9 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // True while the destructor takes the nodes down: listeners of world events
+    // (overlaps, hover) are not called then, as the things they touch may be gone.
+    bool is_closing() const { return closing_; }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -114,6 +117,7 @@ private:
     double frame_delta_ = 0;
     int walking_ = 0;
     bool quit_requested_ = false;
+    bool closing_ = false;
     Random random_;
 
     std::vector<std::function<void()>> deferred_;
