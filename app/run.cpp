@@ -17,6 +17,8 @@
 #include "engine/render/cursors.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
+#include "engine/text/font_library.h"
+#include "engine/text/translation.h"
 
 namespace app {
 
@@ -76,6 +78,10 @@ int run_tree(const Options& options) {
     engine::InputRouter::of(tree).cursor_changed.connect([cursors](const std::string& name) { cursors->set_cursor(name); });
     tree.add_service(std::make_unique<engine::Platform>(tree, renderer->window()));
     tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    auto* fonts = tree.add_service(std::make_unique<engine::FontLibrary>());
+    auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
+    // Japanese and Chinese share characters but not their forms: the locale picks the face.
+    translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
 
     if (!options.demo.empty() && !build_demo(options.demo, tree)) {
         std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
