@@ -135,6 +135,7 @@ LoopVoice read_voice(const json& object, const std::string& label, const std::st
     f.integer("octave", octave, 0, 9);
     f.number("volume", v.volume, 0, 1);
     f.number("duty", v.duty, 0, 1);
+    f.number("lowpass_cutoff", v.lowpass_cutoff, 0, 20000);
     f.number("attack", v.attack, 0, LONG);
     f.number("decay", v.decay, 0, LONG);
     f.number("sustain", v.sustain, 0, 1);

@@ -128,6 +128,22 @@ TEST(LoopSynthesis, LoopsMeetThemselvesWithoutASeam) {
     EXPECT_LE(std::abs(s.front() - s.back()), largest_step(s) * 1.01f);
 }
 
+TEST(LoopSynthesis, AVoiceLowPassDarkensItsNotes) {
+    auto crossings = [](const std::vector<float>& s) {
+        size_t n = 0;
+        for (size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0) != (s[i] < 0);
+        return n;
+    };
+    const char* hit = R"({"type": "loop", "tempo": 120, "voices": [{"wave": "noise", "sustain": 1, %s "notes": "C7 - . ."}]})";
+    char bright[256], dark[256];
+    std::snprintf(bright, sizeof bright, hit, "");
+    std::snprintf(dark, sizeof dark, hit, R"("lowpass_cutoff": 400,)");
+    auto open = synthesize(parse(bright), 44100), muffled = synthesize(parse(dark), 44100);
+    ASSERT_EQ(open.size(), muffled.size());
+    EXPECT_GT(crossings(open), 5 * crossings(muffled));
+    EXPECT_GT(peak(muffled), 0.02f);
+}
+
 TEST(LoopSynthesis, NotesAreReadByName) {
     struct Case {
         const char* text;
