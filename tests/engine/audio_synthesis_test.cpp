@@ -134,11 +134,11 @@ TEST(LoopSynthesis, AVoiceLowPassDarkensItsNotes) {
         for (size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0) != (s[i] < 0);
         return n;
     };
-    const char* hit = R"({"type": "loop", "tempo": 120, "voices": [{"wave": "noise", "sustain": 1, %s "notes": "C7 - . ."}]})";
-    char bright[256], dark[256];
-    std::snprintf(bright, sizeof bright, hit, "");
-    std::snprintf(dark, sizeof dark, hit, R"("lowpass_cutoff": 400,)");
-    auto open = synthesize(parse(bright), 44100), muffled = synthesize(parse(dark), 44100);
+    auto hit = [](const std::string& filter) {
+        std::string text = R"({"type": "loop", "voices": [{"wave": "noise", "sustain": 1, )" + filter;
+        return parse((text + R"("notes": "C7 - . ."}]})").c_str());
+    };
+    auto open = synthesize(hit(""), 44100), muffled = synthesize(hit(R"("lowpass_cutoff": 400,)"), 44100);
     ASSERT_EQ(open.size(), muffled.size());
     EXPECT_GT(crossings(open), 5 * crossings(muffled));
     EXPECT_GT(peak(muffled), 0.02f);
