@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
+#include "engine/task/task_scope.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ Node::Node(std::string name)
 }
 
 Node::~Node() {
+    // A fallback for nodes deleted without queue_free: the subtree's frames go while it is still whole.
+    kill_tasks_recursive();
     life_->node = nullptr;
     // Children go first, deepest first, while this node still exists.
     while (!children_.empty()) children_.pop_back();
@@ -209,6 +212,22 @@ void Node::propagate_exit() {
     exit_tree();
     if (tree_) tree_->node_exiting(this);
     tree_ = nullptr;
+}
+
+TaskHandle Node::start(Task<void> task) { return tasks().start(std::move(task)); }
+
+TaskScope& Node::tasks() {
+    if (!tasks_) tasks_ = std::make_unique<TaskScope>(this);
+    return *tasks_;
+}
+
+void Node::poll_tasks() {
+    if (tasks_ && !queued_for_deletion_) tasks_->poll();
+}
+
+void Node::kill_tasks_recursive() {
+    if (tasks_) tasks_->kill_all();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->kill_tasks_recursive();
 }
 
 void Node::mark_dead_recursive() {

@@ -18,6 +18,10 @@ namespace engine {
 
 class SceneTree;
 struct InputEvent;
+template <typename T>
+class Task;
+class TaskHandle;
+class TaskScope;
 
 class Node {
 public:
@@ -102,6 +106,11 @@ public:
     // Runs `fn` at the end of the frame unless this node is gone or queued to go by then.
     void call_deferred(std::function<void()> fn);
 
+    // --- coroutines (engine/task): destroyed when this node is freed, paused while it is outside the tree
+    // Runs `task` at once up to its first suspension.
+    TaskHandle start(Task<void> task);
+    TaskScope& tasks();
+
     // --- signals
     Signal<> tree_entered;
     Signal<> tree_exiting;
@@ -126,6 +135,8 @@ private:
     void propagate_ready();
     void propagate_exit();
     void mark_dead_recursive();
+    void poll_tasks();
+    void kill_tasks_recursive();
 
     std::string name_;
     uint64_t id_;
@@ -139,6 +150,8 @@ private:
     bool process_enabled_ = true;
     bool physics_enabled_ = true;
     bool input_enabled_ = true;
+    // Last, so that it goes first of the members.
+    std::unique_ptr<TaskScope> tasks_;
 };
 
 }  // namespace engine

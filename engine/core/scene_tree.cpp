@@ -14,10 +14,12 @@ uint64_t ticks_at(int64_t ns) {
     auto rest = static_cast<uint64_t>(ns % SceneTree::NS_PER_SECOND);
     return whole * SceneTree::PHYSICS_FPS + rest * SceneTree::PHYSICS_FPS / SceneTree::NS_PER_SECOND;
 }
+// Rounded up, so that frame n reaches physics tick n and every fixed frame runs exactly one tick.
 int64_t fixed_frame_end(uint64_t frame) {
     uint64_t whole = frame / SceneTree::PHYSICS_FPS, rest = frame % SceneTree::PHYSICS_FPS;
     return static_cast<int64_t>(whole) * SceneTree::NS_PER_SECOND +
-           static_cast<int64_t>(rest) * SceneTree::NS_PER_SECOND / SceneTree::PHYSICS_FPS;
+           (static_cast<int64_t>(rest) * SceneTree::NS_PER_SECOND + SceneTree::PHYSICS_FPS - 1) /
+               SceneTree::PHYSICS_FPS;
 }
 constexpr int MAX_DEFERRED_ROUNDS = 64;
 
@@ -34,9 +36,11 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
+    closing_ = true;
     // Leave the tree properly so exit hooks see a consistent world, then delete.
     while (root_->get_child_count() > 0) {
         Node* last = root_->get_child(root_->get_child_count() - 1);
+        last->kill_tasks_recursive();
         std::unique_ptr<Node> child = root_->remove_child(last);
         child->mark_dead_recursive();
         child.reset();
@@ -117,6 +121,17 @@ void SceneTree::run_process(double delta) {
         }
     }
     process_frame.emit(delta);
+    poll_tasks();
+}
+
+// After every process and process_frame listener, so that a tween that ended this frame wakes its waiter now.
+void SceneTree::poll_tasks() {
+    WalkGuard guard(walking_);
+    std::vector<std::shared_ptr<NodeLife>> with_tasks;
+    for (auto& life : nodes_in_order())
+        if (life->node && life->node->tasks_) with_tasks.push_back(life);
+    for (auto& life : with_tasks)
+        if (Node* n = life->node; n && n->tree_ == this) n->poll_tasks();
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {
@@ -186,6 +201,10 @@ void SceneTree::flush_deletions() {
         for (auto& ref : batch) {
             Node* n = ref.get();
             if (!n) continue;  // an ancestor's free took it already
+            // Suspended frames go before any node of the subtree leaves or is destructed.
+            n->kill_tasks_recursive();
+            n = ref.get();
+            if (!n) continue;
             std::unique_ptr<Node> owned = n->parent_ ? n->parent_->remove_child(n) : nullptr;
             if (!owned) continue;
             owned->mark_dead_recursive();

@@ -76,6 +76,9 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // True while the destructor takes the nodes down: listeners of world events
+    // (overlaps, hover) are not called then, as the things they touch may be gone.
+    bool is_closing() const { return closing_; }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -84,7 +87,7 @@ public:
     Signal<Node*> node_removed;
     // After each physics tick, after every node's physics_process.
     Signal<double> physics_frame;
-    // After every node's process, before deferred calls run.
+    // After every node's process, before the tasks are polled and deferred calls run.
     Signal<double> process_frame;
     // After the frame's frees, when the tree is settled.
     Signal<> frame_finished;
@@ -100,6 +103,7 @@ private:
     void node_exiting(Node* node);
     void run_physics_tick();
     void run_process(double delta);
+    void poll_tasks();
     void flush_deferred();
     void flush_deletions();
 
@@ -113,6 +117,7 @@ private:
     double frame_delta_ = 0;
     int walking_ = 0;
     bool quit_requested_ = false;
+    bool closing_ = false;
     Random random_;
 
     std::vector<std::function<void()>> deferred_;

@@ -123,7 +123,8 @@ public:
             if (slot->one_shot) slot->connected = false;
             if (slot->deferred) {
                 Node* owner = slot->owner->node;
-                detail::defer_call(owner, [slot, tuple = std::tuple<std::decay_t<Args>...>(args...)]() {
+                // mutable: a deferred listener of a reference argument gets its own copy to change.
+                detail::defer_call(owner, [slot, tuple = std::tuple<std::decay_t<Args>...>(args...)]() mutable {
                     if (slot->owner_alive() && (slot->connected || slot->one_shot)) std::apply(slot->fn, tuple);
                 });
             } else {

@@ -22,8 +22,8 @@ struct Probe : Node {
 }  // namespace
 
 TEST(NodeTree, LifecycleOrderParentsEnterFirstChildrenReadyFirst) {
+    std::vector<std::string> log;  // outlives the tree, whose teardown still logs
     SceneTree tree;
-    std::vector<std::string> log;
     auto a = std::make_unique<Probe>("A", &log);
     a->make_child<Probe>("B", &log)->make_child<Probe>("C", &log);
     Node* added = tree.root()->add_child(std::move(a));
@@ -74,8 +74,8 @@ TEST(NodeTree, QueueFreeWaitsForTheEndOfTheFrameAndRefsReadNull) {
 }
 
 TEST(NodeTree, ChangesDuringTheWalkAreSafe) {
-    SceneTree tree;
     std::vector<std::string> log;
+    SceneTree tree;
     // A frees itself, adds a child and frees its later sibling, all while processed.
     struct Changer : Probe {
         Node* sibling = nullptr;

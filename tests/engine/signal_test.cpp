@@ -66,7 +66,11 @@ TEST(Signal, FreeDuringEmitStopsTheOwnersLaterListeners) {
     std::vector<std::string> log;
     Node* a = tree.root()->make_child<Node>("a");
     Node* b = tree.root()->make_child<Node>("b");
-    s.connect(a, [&] { log.push_back("a"); b->queue_free(); });
+    NodeRef<Node> b_ref = b;
+    s.connect(a, [&] {
+        log.push_back("a");
+        if (b_ref) b_ref->queue_free();
+    });
     s.connect(b, [&] { log.push_back("b"); });  // b lives until the frame ends
     s.emit();
     tree.step_fixed_frame();

@@ -1,0 +1,71 @@
+// Where a sound comes from: a recorded file when there is one, else its recipe.
+#include <SDL_error.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_recipe.h"
+
+namespace engine {
+
+const std::vector<std::string>& Audio::sound_extensions() {
+    static const std::vector<std::string> extensions{".ogg", ".wav", ".mp3", ".json"};
+    return extensions;
+}
+
+std::shared_ptr<const AudioStream> Audio::load(std::string_view path) {
+    auto it = streams_.find(std::string(path));
+    if (it != streams_.end()) return it->second;
+    auto stream = make_stream(path);
+    streams_.emplace(std::string(path), stream);
+    return stream;
+}
+
+std::shared_ptr<const MusicTrack> Audio::load_music(std::string_view path) {
+    auto it = tracks_.find(std::string(path));
+    if (it != tracks_.end()) return it->second;
+    auto track = make_track(path);
+    tracks_.emplace(std::string(path), track);
+    return track;
+}
+
+std::shared_ptr<const AudioStream> Audio::make_stream(std::string_view path) {
+    auto silent = [&] {
+        return std::make_shared<AudioStream>(std::string(path), std::vector<float>{}, 1, format_.rate);
+    };
+    auto file = paths_.resolve_or_report(path, sound_extensions());
+    if (!file) return silent();
+    if (file->extension() == ".json") {
+        auto recipe = read_audio_recipe(*file);
+        if (!recipe) return silent();
+        return std::make_shared<AudioStream>(std::string(path), synthesize(*recipe, format_.rate), 1, format_.rate,
+                                             is_loop(*recipe));
+    }
+    // Recorded files are decoded by the mixer; without a device they stay silent.
+    if (!open_) return silent();
+    auto samples = decode_file(*file, format_);
+    if (!samples) {
+        std::fprintf(stderr, "SOUND UNREADABLE: %s: %s\n", file->string().c_str(), SDL_GetError());
+        return silent();
+    }
+    return std::make_shared<AudioStream>(std::string(path), std::move(*samples), format_.channels, format_.rate);
+}
+
+std::shared_ptr<const MusicTrack> Audio::make_track(std::string_view path) {
+    auto file = paths_.resolve_or_report(path, sound_extensions());
+    if (!file) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
+    if (file->extension() == ".json") {
+        auto recipe = read_audio_recipe(*file);
+        if (!recipe) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
+        std::vector<float> samples = synthesize(*recipe, format_.rate);
+        double seconds = double(samples.size()) / format_.rate;
+        return std::make_shared<MusicTrack>(std::string(path), encode_wav(samples, 1, format_.rate), seconds);
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::make_shared<MusicTrack>(std::string(path), std::move(bytes));
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Waiting for a signal inside a task: `co_await next(lever->pressed)`. The result is
+// nothing for Signal<>, the value for one argument and a tuple for several. The
+// connection lives in the suspended frame, so destroying the task disconnects it.
+// The first emit after the suspension wins and wakes the task at its scope's next
+// poll (the same frame when the signal fires before the poll). A signal destroyed
+// while awaited leaves the task waiting until its node goes.
+
+#include <optional>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/core/signal.h"
+#include "engine/task/task.h"
+
+namespace engine {
+
+template <typename... Args>
+class SignalAwaiter : public detail::Waiter {
+public:
+    using Values = std::tuple<std::decay_t<Args>...>;
+
+    explicit SignalAwaiter(Signal<Args...>& signal) : signal_(&signal) {}
+
+    void parked(const SceneTree*) override {
+        connection_ =
+            signal_->connect([this](const Args&... args) { values_.emplace(args...); }, ConnectFlags::OneShot);
+        signal_ = nullptr;  // the signal may die while we wait; only the connection is kept
+    }
+    bool ready(const SceneTree&) override { return values_.has_value(); }
+
+    auto await_resume() {
+        if constexpr (sizeof...(Args) == 0)
+            return;
+        else if constexpr (sizeof...(Args) == 1)
+            return std::get<0>(std::move(*values_));
+        else
+            return std::move(*values_);
+    }
+
+private:
+    Signal<Args...>* signal_;
+    std::optional<Values> values_;
+    ScopedConnection connection_;
+};
+
+template <typename... Args>
+SignalAwaiter<Args...> next(Signal<Args...>& signal) {
+    return SignalAwaiter<Args...>(signal);
+}
+
+}  // namespace engine

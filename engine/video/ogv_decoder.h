@@ -1,0 +1,45 @@
+#pragma once
+// Decodes the video stream of an Ogg/Theora (.ogv) file frame by frame into RGBA
+// pixels. The game plays short silent clips in message bubbles, so there is no
+// audio track and no seeking beyond a restart.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class OgvDecoder {
+public:
+    OgvDecoder();
+    ~OgvDecoder();
+    OgvDecoder(const OgvDecoder&) = delete;
+    OgvDecoder& operator=(const OgvDecoder&) = delete;
+
+    // False (with one error line naming the file) when it is no readable Theora clip.
+    bool open(const std::filesystem::path& path);
+    bool is_open() const;
+
+    int width() const;
+    int height() const;
+    double frames_per_second() const;
+
+    // Decodes the next frame into `rgba` (width × height × 4 bytes); false at the end.
+    bool next_frame(std::vector<uint8_t>& rgba);
+    // Back to the first frame.
+    bool rewind();
+
+    struct State;
+
+private:
+    bool read_headers();
+    void close();
+
+    std::unique_ptr<State> state_;
+    std::filesystem::path path_;
+};
+
+}  // namespace engine

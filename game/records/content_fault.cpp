@@ -1,0 +1,18 @@
+#include "game/records/content_fault.h"
+
+#include <cstdio>
+
+namespace xenopsy {
+
+std::string ContentFault::line() const {
+    std::string text = "CONTENT FAULT: " + file;
+    if (!field.empty()) text += ": " + field;
+    return text + ": " + problem;
+}
+
+void FaultLog::add(std::string file, std::string field, std::string problem) {
+    faults_.push_back({std::move(file), std::move(field), std::move(problem)});
+    std::fprintf(stderr, "%s\n", faults_.back().line().c_str());
+}
+
+}  // namespace xenopsy

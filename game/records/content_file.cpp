@@ -1,0 +1,26 @@
+#include "game/records/content_file.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace xenopsy {
+
+std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
+                                                FaultLog& log) {
+    const auto resolved = paths.resolve(file);
+    if (!resolved) {
+        log.add(file, "", "file not found");
+        return std::nullopt;
+    }
+    std::ifstream stream(*resolved, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str(), nullptr, true, true);
+    } catch (const nlohmann::json::exception& error) {
+        log.add(file, "", std::string("not valid JSON: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace xenopsy

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/content_check.h"
+#include "game/records/catalogue_check.h"
+#include "game/records/catalogue_loader.h"
+
+using namespace xenopsy;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path content_root = XENOPSY_CONTENT_DIR;
+
+bool has_fault(const FaultLog& log, const std::string& file, const std::string& field, const std::string& problem) {
+    return std::any_of(log.faults().begin(), log.faults().end(), [&](const ContentFault& fault) {
+        return fault.file == file && fault.field == field && fault.problem.find(problem) != std::string::npos;
+    });
+}
+
+std::string describe(const FaultLog& log) {
+    std::string all;
+    for (const ContentFault& fault : log.faults()) all += fault.line() + "\n";
+    return all;
+}
+
+}  // namespace
+
+TEST(ShippedCatalogue, LoadsWithEveryRecordAndNoFault) {
+    engine::ContentPaths paths(content_root);
+    const FaultLog log = run_content_check(paths, {.pictures = false});
+    EXPECT_TRUE(log.empty()) << describe(log);
+
+    FaultLog load_log;
+    Catalogue catalogue;
+    load_catalogue(paths, catalogue, load_log);
+    EXPECT_EQ(catalogue.ALIENS.size(), 20u);
+    EXPECT_EQ(catalogue.SKINS.size(), 9u);
+    EXPECT_EQ(catalogue.ORGANS.size(), 20u);
+    EXPECT_EQ(catalogue.DAMAGES.size(), 17u);
+    EXPECT_EQ(catalogue.DISEASES.size(), 13u);
+    EXPECT_EQ(catalogue.FEATURES.size(), 6u);
+    EXPECT_EQ(catalogue.LIMBS.size(), 13u);
+    ASSERT_NE(catalogue.job_tag(), nullptr);
+    EXPECT_EQ(catalogue.job_tag()->str_name(), "Job chip");
+}
+
+// The database's limb filter offers 1 to 7: every value finds a species, and vital
+// limbs tell species apart.
+TEST(ShippedCatalogue, SpeciesCoverEveryLimbCountAndDifferInVitalLimbs) {
+    engine::ContentPaths paths(content_root);
+    FaultLog log;
+    Catalogue catalogue;
+    load_catalogue(paths, catalogue, log);
+    std::set<int> limb_counts;
+    std::set<std::vector<LimbParams::LIMBS>> vital_sets;
+    for (const auto& [race, alien] : catalogue.ALIENS) {
+        limb_counts.insert(alien.get_limb_amount());
+        auto vital = alien.get_vital_limbs(catalogue.ORGANS);
+        std::sort(vital.begin(), vital.end());
+        EXPECT_TRUE(vital_sets.insert(vital).second) << alien.str_name() << " shares its vital limbs";
+    }
+    EXPECT_EQ(limb_counts, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Runs once the art is in the content folder: until then there is nothing to resolve.
+TEST(ShippedCatalogue, EveryPictureAndBodyLayoutResolves) {
+    if (!fs::exists(content_root / "images")) GTEST_SKIP() << "no art in the content folder yet";
+    engine::ContentPaths paths(content_root);
+    FaultLog log;
+    Catalogue catalogue;
+    load_catalogue(paths, catalogue, log);
+    check_catalogue_pictures(catalogue, paths, log);
+    EXPECT_TRUE(log.empty()) << describe(log);
+}
+
+namespace {
+
+// A copy of the catalogue in which one text is replaced, to plant a fault.
+struct PlantedFault : testing::Test {
+    fs::path root = fs::temp_directory_path() / ("xenopsy_catalogue_" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(content_root / "catalogue", root / "catalogue", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(root / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        content.replace(at, from.size(), to);
+        std::ofstream(root / file) << content;
+    }
+};
+
+struct Plant {
+    std::string file, from, to;
+    std::string fault_file, fault_field, problem;
+};
+
+}  // namespace
+
+TEST_F(PlantedFault, IsNamedWithFileAndField) {
+    const Plant plants[] = {
+        {"catalogue/aliens.json", "\"color\": \"BLUE\"", "\"color\": \"PURPLE\"", "catalogue/aliens.json",
+         "aliens[CYTHERON].color", "unknown member name \"PURPLE\""},
+        {"catalogue/aliens.json", "\"TORSO_1\", \"TAIL_1\"", "\"TORSO_1\", \"TAIL_9\"", "catalogue/aliens.json",
+         "aliens[WORRAK].limbs[1]", "unknown member name \"TAIL_9\""},
+        {"catalogue/skins.json", "{\"skin\": \"FUR\",", "{\"skin\": \"FUR\", \"hardness\": 3,", "catalogue/skins.json",
+         "skins[FUR].hardness", "unknown field"},
+        {"catalogue/skins.json", "{\"skin\": \"ROCK\",", "{\"skin\": \"ROCKY\",", "catalogue/aliens.json",
+         "aliens[NARL].skin", "\"ROCK\" has no skin record"},
+        {"catalogue/diseases.json", "\"condition\": \"METAL_SHOT\"", "\"condition\": \"NONE\"",
+         "catalogue/damages.json", "damages[METAL_SHOT].organ_diseased", "does not name this harm"},
+        {"catalogue/aliens.json", "\"lifespan\": [200, 600]", "\"lifespan\": [600, 200]", "catalogue/aliens.json",
+         "aliens[NARL].lifespan", "minimum <= maximum"},
+        {"catalogue/organs.json", "\"vital\": true", "\"vital\": \"yes\"", "catalogue/organs.json",
+         "organs[Grolnix].vital", "expected true or false"},
+        {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "",
+         "not valid JSON"},
+    };
+    for (const Plant& plant : plants) {
+        SetUp();
+        replace(plant.file, plant.from, plant.to);
+        const FaultLog log = run_content_check(engine::ContentPaths(root), {.pictures = false});
+        EXPECT_TRUE(has_fault(log, plant.fault_file, plant.fault_field, plant.problem))
+            << "planted " << plant.to << "; got:\n"
+            << describe(log);
+    }
+}
+
+TEST_F(PlantedFault, LeavesTheRestLoaded) {
+    replace("catalogue/aliens.json", "\"color\": \"BLUE\"", "\"color\": \"PURPLE\"");
+    replace("catalogue/damages.json", "\"damages\": [", "\"damages\": [[");
+    FaultLog log;
+    Catalogue catalogue;
+    load_catalogue(engine::ContentPaths(root), catalogue, log);
+    EXPECT_EQ(catalogue.ALIENS.size(), 20u);
+    EXPECT_EQ(catalogue.ALIENS.at(AlienParams::RACES::CYTHERON).skin, SkinParams::SKINS::CRYSTAL);
+    EXPECT_TRUE(catalogue.DAMAGES.empty());
+    EXPECT_EQ(catalogue.DISEASES.size(), 13u);
+}
+
+TEST_F(PlantedFault, MakesTheCommandFail) {
+    EXPECT_EQ(check_content(engine::ContentPaths(root), {.pictures = false}), 0);
+    fs::remove(root / "catalogue/features.json");
+    EXPECT_EQ(check_content(engine::ContentPaths(root), {.pictures = false}), 1);
+}

@@ -1,0 +1,98 @@
+#include "engine/time/animation_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene2d/node2d.h"
+#include "engine/time/animation_player.h"
+
+using namespace engine;
+using nlohmann::json;
+
+TEST(AnimationJson, ReadsTracksOfEveryKindAndPlaysThem) {
+    auto animations = parse_animations(json::parse(R"({
+        "floating": { "length": 2, "loop": true, "tracks": [
+            { "property": "position", "keys": [
+                { "time": 0, "value": [0, 0], "trans": "sine", "ease": "in_out" },
+                { "time": 1, "value": [0, -8], "trans": "sine", "ease": "in_out" },
+                { "time": 2, "value": [0, 0] } ] } ] },
+        "green_blink": { "length": 0.4, "tracks": [
+            { "path": "../Light", "property": "self_modulate", "keys": [
+                { "time": 0, "value": "#00ff00" }, { "time": 0.2, "value": [1, 1, 1, 0.5] } ] },
+            { "path": "../Light", "property": "visible", "keys": [
+                { "time": 0, "value": false }, { "time": 0.4, "value": true } ] } ],
+          "callbacks": [ { "time": 0.4, "name": "blinked" } ] }
+    })"),
+                                       "test.json");
+    ASSERT_EQ(animations.size(), 2u);
+    const Animation& floating = animations["floating"];
+    EXPECT_TRUE(floating.loop);
+    EXPECT_EQ(floating.tracks[0].path, "..");
+    EXPECT_EQ(floating.tracks[0].keys[1].trans, Trans::Sine);
+    EXPECT_EQ(animations["green_blink"].callbacks[0].name, "blinked");
+
+    SceneTree tree;
+    auto* stage = tree.root()->make_child<Node2D>("Stage");
+    auto* light = stage->make_child<Node2D>("Light");
+    auto* player = stage->make_child<AnimationPlayer>();
+    player->add_animations(std::move(animations));
+    int blinked = 0;
+    player->bind_callback("blinked", [&] { ++blinked; });
+
+    player->play("green_blink");
+    EXPECT_EQ(light->get_self_modulate(), (Color{0, 1, 0, 1}));
+    EXPECT_FALSE(light->is_visible());
+    tree.advance(0.1);
+    EXPECT_EQ(light->get_self_modulate(), (Color{0.5f, 1, 0.5f, 0.75f}));
+    tree.advance(0.3);
+    EXPECT_TRUE(light->is_visible());
+    EXPECT_EQ(blinked, 1);
+
+    player->play("floating");
+    tree.advance(0.5);
+    EXPECT_FLOAT_EQ(stage->get_position().y, -4.f);
+}
+
+TEST(AnimationJson, FaultsNameTheFieldAndTheRestLoads) {
+    testing::internal::CaptureStderr();
+    auto animations = parse_animations(json::parse(R"({
+        "no_length": { "tracks": [] },
+        "mixed_kinds": { "length": 1, "tracks": [
+            { "property": "modulate:a", "keys": [
+                { "time": 0, "value": 0 }, { "time": 1, "value": [1, 2] }, { "time": 0.5, "value": 0.5 } ] },
+            { "property": "scale", "keys": [ { "time": 0, "value": [1, 1], "trans": "wobble" } ] },
+            { "keys": [] } ],
+          "callbacks": [ { "time": "soon", "name": "x" } ] }
+    })"),
+                                       "bad.json");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("bad.json: no_length: an animation needs"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("mixed_kinds.tracks[0].keys[1]: \"value\" is of another kind"), std::string::npos);
+    EXPECT_NE(errors.find("mixed_kinds.tracks[1].keys[0]: unknown \"trans\""), std::string::npos);
+    EXPECT_NE(errors.find("mixed_kinds.tracks[2]: a track needs"), std::string::npos);
+    EXPECT_NE(errors.find("mixed_kinds.callbacks[0]: a callback needs"), std::string::npos);
+
+    ASSERT_EQ(animations.size(), 1u);
+    const Animation& mixed = animations["mixed_kinds"];
+    ASSERT_EQ(mixed.tracks.size(), 1u);  // the scale track lost its only key
+    ASSERT_EQ(mixed.tracks[0].keys.size(), 2u);
+    EXPECT_EQ(mixed.tracks[0].keys[1].time, 0.5);  // keys are kept in time order
+    EXPECT_TRUE(mixed.callbacks.empty());
+}
+
+TEST(AnimationJson, LoadsAFileWithComments) {
+    auto path = std::filesystem::temp_directory_path() / "xenopsy_animation_test.json";
+    std::ofstream(path) << "// the fade\n{ \"fade_to_black\": { \"length\": 0.5 } }\n";
+    auto animations = load_animations_file(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(animations.count("fade_to_black"), 1u);
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(load_animations_file(path).empty());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+}
