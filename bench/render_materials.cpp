@@ -140,33 +140,39 @@ public:
     }
 };
 
-// Plain, hologram and teleport halfway over outline, wind and a spark burst, on a
-// dark backdrop, 1:1.
+// Each picture plain, then as hologram, teleport halfway, outline and wind, one row
+// per picture scaled to its cell, with a spark burst at the end; 1:1 on a dark backdrop.
 int write_sheet(const char* path) {
+    constexpr float CELL = 240;
     SceneTree tree;
     auto renderer = Renderer::create_headless();
     if (!renderer) return 1;
     renderer->set_clear_color(Color::rgba8(0x24, 0x2a, 0x30));
-    auto texture = specimen();
-    const char* looks[] = {"", "hologram", "teleport", "outline", "wind"};
-    for (int i = 0; i < 5; ++i) {
-        auto* s = tree.root()->make_child<Sprite2D>();
-        s->set_texture(texture);
-        s->set_position({160.f + 300.f * float(i % 3), 170.f + 320.f * float(i / 3)});
-        if (i == 0) continue;
-        s->material = make_material(looks[i], {{"progress", 0.45}, {"color", i == 3 ? "ffe066" : "6fe8ff"},
-                                               {"width", 4}, {"strength", 0.12}});
+    const char* pictures[] = {"/images/demo/specimen.svg", "/images/limbs/arm_1.svg", "/images/organs/cordex.svg"};
+    for (int r = 0; r < 3; ++r) {
+        auto texture = Texture::from_svg_file(std::string(XENOPSY_CONTENT_DIR) + pictures[r]);
+        if (!texture) return 1;
+        float scale = 0.85f * CELL / std::max(texture->get_size().x, texture->get_size().y);
+        for (int i = 0; i < 5; ++i) {
+            auto* s = tree.root()->make_child<Sprite2D>();
+            s->set_texture(texture);
+            s->set_scale({scale, scale});
+            s->set_position({CELL * (float(i) + 0.5f), CELL * (float(r) + 0.5f)});
+            if (i == 0) continue;
+            s->material = make_material(MATERIALS[i], {{"progress", 0.45}, {"color", i == 3 ? "ffe066" : "6fe8ff"},
+                                                       {"width", 3}, {"strength", 0.12}});
+        }
     }
     auto* sparks = tree.root()->make_child<Particles2D>();
-    sparks->set_position({760, 560});
+    sparks->set_position({CELL * 5.5f, CELL * 1.8f});
     sparks->amount = 40, sparks->lifetime = 1.2, sparks->one_shot = true, sparks->explosiveness = 1;
-    sparks->direction = {0, -1}, sparks->spread = 60, sparks->initial_velocity_min = 150;
-    sparks->initial_velocity_max = 400, sparks->gravity = {0, 400}, sparks->scale_start = 1.5f, sparks->scale_end = 0.3f;
+    sparks->direction = {0, -1}, sparks->spread = 50, sparks->initial_velocity_min = 150;
+    sparks->initial_velocity_max = 420, sparks->gravity = {0, 500}, sparks->scale_start = 1.2f, sparks->scale_end = 0.3f;
     sparks->color_start = Color::hex("fff2a8"), sparks->color_end = Color::hex("ff602000");
     sparks->blend = BlendMode::Add;
     sparks->set_emitting(true);
     tree.advance(0.4);
-    auto picture = renderer->render_region(tree, {0, 0, 920, 660});
+    auto picture = renderer->render_region(tree, {0, 0, CELL * 6, CELL * 3});
     return picture && IMG_SavePNG(picture->surface(), path) == 0 ? 0 : 1;
 }
 

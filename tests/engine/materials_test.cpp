@@ -96,6 +96,7 @@ TEST_F(MaterialTest, OutlineGlowsJustOutsideTheSilhouetteAtAnyScale) {
     const nlohmann::json green{{"color", "00ff00"}, {"width", 3}};
     wearing("outline", solid(60, 60, {1, 0, 0}), {200, 200}, green);  // 170..230
     wearing("outline", solid(60, 60, {1, 0, 0}), {600, 200}, green)->set_scale({2, 2});  // 540..660
+    wearing("outline", solid(60, 60, {1, 0, 0, 0.5f}), {200, 500}, green);  // see-through: no line inside
     for (int i = 0; i < 2; ++i) {  // the mask is made on the first frame, then reused
         frame();
         EXPECT_EQ(at(200, 200), RED) << "the sprite is drawn over its outline";
@@ -105,6 +106,8 @@ TEST_F(MaterialTest, OutlineGlowsJustOutsideTheSilhouetteAtAnyScale) {
         }
         for (auto [x, y] : {std::pair{150, 200}, {200, 250}, {160, 160}, {515, 200}})
             EXPECT_TRUE(dark(at(x, y))) << x << "," << y;
+        EXPECT_EQ(at(200, 500).g, 0);
+        EXPECT_GT(at(168, 500).g, 200);
     }
 }
 

@@ -91,8 +91,9 @@ SurfacePtr make_mask(SDL_Surface* sprite, int pad, float width, Color colour) {
         uint8_t* r = row(mask.get(), y);
         for (int x = 0; x < w; ++x) {
             float d = distance[size_t(y) * size_t(w) + size_t(x)];
-            float line = std::clamp(width + 0.5f - d, 0.f, 1.f);
-            float halo = 0.45f * std::clamp(1 - (d - width) / halo_width, 0.f, 1.f);
+            // Nothing inside: a translucent sprite must not show the line through itself.
+            float line = d > 0 ? std::clamp(width + 0.5f - d, 0.f, 1.f) : 0.f;
+            float halo = d > 0 ? 0.45f * std::clamp(1 - (d - width) / halo_width, 0.f, 1.f) : 0.f;
             uint8_t* p = r + x * 4;
             p[0] = cr, p[1] = cg, p[2] = cb, p[3] = to_byte(std::max(line, halo * halo) * colour.a);
         }
