@@ -129,6 +129,15 @@ TEST_F(MaterialTest, WindSwaysTheTopAndLeavesTheBottomRooted) {
     EXPECT_LE(bottom_swing, 1);
 }
 
+TEST_F(MaterialTest, SpritesLargerThanAnEffectWorksAtKeepTheirSize) {
+    auto* wide = wearing("hologram", solid(100, 4, {1, 1, 1}), {2500, 540});
+    wide->set_scale({50, 10});  // 0..5000 across, past the largest side an effect works at
+    frame();
+    EXPECT_FALSE(dark(at(100, 540)));
+    EXPECT_FALSE(dark(at(1900, 540)));
+    EXPECT_TRUE(dark(at(100, 570)));
+}
+
 TEST_F(MaterialTest, MaterialOnAMissingPictureDrawsNothing) {
     for (const char* name : {"hologram", "teleport", "outline", "wind"}) {
         auto* s = wearing(name, nullptr, {300, 300}, {{"progress", 0.5}});

@@ -33,6 +33,9 @@ bool fit_pixels(const MaterialDraw& draw, PixelFit& fit) {
     fit.w = std::clamp(int(std::lround(w)), 0, MAX_MATERIAL_SIDE);
     fit.h = std::clamp(int(std::lround(h)), 0, MAX_MATERIAL_SIDE);
     if (fit.w == 0 || fit.h == 0) return false;
+    // Past the largest side the effect works on fewer pixels and is drawn scaled up.
+    if (float(fit.w) < w - 1) fit.scale.x = float(fit.w) / std::fabs(draw.dest.size.x);
+    if (float(fit.h) < h - 1) fit.scale.y = float(fit.h) / std::fabs(draw.dest.size.y);
     Vec2 size = fit.to_local({float(fit.w), float(fit.h)});
     fit.dest = {draw.dest.center() - size * 0.5f, size};
     return true;

@@ -4,6 +4,7 @@
 // result 1:1, which keeps the software renderer on its unscaled blit.
 
 #include <memory>
+#include <string>
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -14,7 +15,7 @@ namespace engine {
 // exactly that many whole pixels.
 struct PixelFit {
     int w = 0, h = 0;
-    Vec2 scale;  // canvas pixels per local unit, along x and y
+    Vec2 scale;  // pixels of the effect per local unit, along x and y
     Rect2 dest;
     // Local units of `pixels` canvas pixels, along x and y.
     Vec2 to_local(Vec2 pixels) const { return {pixels.x / scale.x, pixels.y / scale.y}; }

@@ -18,6 +18,8 @@ class WindMaterial : public Material {
 public:
     WindMaterial();
     void draw(Canvas& canvas, const MaterialDraw& draw) override;
+
+private:
     // Sideways shift, in the sprite's width, of the row at `height` (0 bottom, 1 top) at `time`.
     float sway(float height, double time) const;
 };
