@@ -1,10 +1,14 @@
 #include <cstdio>
 
-#include "engine/core/scene_tree.h"
+#include "app/options.h"
+#include "app/run.h"
 
-int main() {
-    engine::SceneTree tree;
-    tree.advance(1.0);
-    std::printf("xenopsy: engine core only\n");
-    return 0;
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parse_options(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "xenopsy: %s\n%s", error.c_str(), app::usage());
+        return 2;
+    }
+    return app::run(*options);
 }

@@ -13,11 +13,25 @@ namespace engine {
 
 class Texture;
 
+// How a draw combines with what is under it; the software renderer knows no others.
+enum class BlendMode { Mix, Add, Multiply, Replace };
+
 struct DrawTextureOptions {
-    std::optional<Rect2> source;  // region of the texture, in its pixels; whole texture if unset
+    std::optional<Rect2> source;  // region of the texture, in its units; whole texture if unset
     Color modulate = WHITE;       // multiplied with the item's inherited modulate
     bool flip_h = false;
     bool flip_v = false;
+    BlendMode blend = BlendMode::Mix;
+    // A tint, scale or flip held over frames is baked into a cached copy (modding every
+    // frame is slow in software). Effects drawing many changing pieces turn it off.
+    bool cache_variant = true;
+};
+
+// A textured (or plain) triangle corner, in local coordinates; uv in 0..1 of the texture.
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color = WHITE;  // multiplied with the item's modulate
 };
 
 class Canvas {
@@ -28,6 +42,9 @@ public:
     const Transform2D& transform() const { return transform_; }
     Color modulate() const { return modulate_; }
     void set_item_state(const Transform2D& t, Color m) { transform_ = t; modulate_ = m; }
+    // The game clock, in seconds, for effects that move by themselves.
+    double time() const { return time_; }
+    void set_time(double seconds) { time_ = seconds; }
 
     // `dest` is where the texture (or its source region) lands, in local coordinates.
     virtual void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
@@ -38,6 +55,9 @@ public:
     virtual void draw_polygon(const std::vector<Vec2>& points, Color color) = 0;
     virtual void draw_polyline(const std::vector<Vec2>& points, Color color, float width = 1, bool closed = false) = 0;
     virtual void draw_circle(Vec2 center, float radius, Color color, bool filled = true, float width = 1) = 0;
+    // Triangles (three indices each) of a mesh; a null texture fills with the vertex colours.
+    virtual void draw_mesh(const std::shared_ptr<Texture>& texture, const std::vector<MeshVertex>& vertices,
+                           const std::vector<int>& indices, BlendMode blend = BlendMode::Mix) = 0;
 
     // Clipping in local coordinates, axis aligned after transform; nested clips intersect.
     virtual void push_clip(Rect2 rect) = 0;
@@ -46,6 +66,7 @@ public:
 protected:
     Transform2D transform_;
     Color modulate_ = WHITE;
+    double time_ = 0;
 };
 
 }  // namespace engine

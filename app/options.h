@@ -1,0 +1,25 @@
+#pragma once
+// The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
+// [--screenshot FILE] [--window WxH].
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::optional<uint64_t> seed;  // unset: reseeded from the clock
+    std::string demo;              // empty: the game
+    bool headless = false;
+    std::optional<double> seconds;  // headless: how long to run; windowed: quit after
+    std::string screenshot;         // written when the run ends
+    int window_width = 1600;
+    int window_height = 900;
+};
+
+// Nullopt (with `error` set) when an option is unknown or malformed.
+std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "app/run.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/demos/demos.h"
+#include "app/event_pump.h"
+#include "engine/core/content_paths.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/cursors.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources.h"
+
+namespace app {
+
+namespace {
+
+// A long stall (a breakpoint, a dragged window) must not fling the game forward.
+constexpr double MAX_FRAME_SECONDS = 0.1;
+constexpr double TARGET_FRAME_SECONDS = 1.0 / 60;
+
+void run_headless(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
+    int64_t frames = std::max<int64_t>(1, std::llround(options.seconds.value_or(0) * engine::SceneTree::PHYSICS_FPS));
+    for (int64_t i = 0; i < frames && !tree.quit_requested(); ++i) {
+        pump_events(tree, renderer);
+        tree.step_fixed_frame();
+        renderer.render(tree);
+        renderer.present();
+    }
+}
+
+void run_window(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!tree.quit_requested()) {
+        pump_events(tree, renderer);
+        uint64_t now = SDL_GetPerformanceCounter();
+        double elapsed = std::min((now - last) / frequency, MAX_FRAME_SECONDS);
+        last = now;
+        tree.step(int64_t(elapsed * engine::SceneTree::NS_PER_SECOND));
+        renderer.render(tree);
+        renderer.present();
+        if (options.seconds && tree.time_seconds() >= *options.seconds) break;
+        // The software renderer has no vsync: sleep out the rest of the frame.
+        double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < TARGET_FRAME_SECONDS) SDL_Delay(uint32_t((TARGET_FRAME_SECONDS - spent) * 1000));
+    }
+}
+
+int run_tree(const Options& options) {
+    engine::SceneTree tree;
+    if (options.seed)
+        tree.random().seed(*options.seed);
+    else
+        std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
+
+    engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
+    tree.add_service(std::make_unique<engine::Resources>(paths));
+    auto* cursors = tree.add_service(std::make_unique<engine::Cursors>(paths, !options.headless));
+    auto made = options.headless ? engine::Renderer::create_headless()
+                                 : engine::Renderer::create_window("Xenopsy", options.window_width,
+                                                                   options.window_height);
+    if (!made) return 1;
+    auto* renderer = tree.add_service(std::move(made));
+    cursors->set_cursor("mouse.png");
+
+    if (!options.demo.empty() && !build_demo(options.demo, tree)) {
+        std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
+        return 2;
+    }
+    if (options.headless)
+        run_headless(tree, *renderer, options);
+    else
+        run_window(tree, *renderer, options);
+    if (!options.screenshot.empty() && !renderer->screenshot(options.screenshot)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int run(const Options& options) {
+    // Headless needs no video at all: the canvas is a surface.
+    if (SDL_Init(SDL_INIT_EVENTS | (options.headless ? 0 : SDL_INIT_VIDEO)) != 0) {
+        std::fprintf(stderr, "xenopsy: SDL cannot start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    int code = run_tree(options);  // the tree and its services go before SDL does
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+// Frame cost of 500 sprites of mixed sizes at 1920×1080 in the software renderer,
+// through our Renderer and through a bare SDL loop drawing the same pictures, and
+// the ratio of the two. Also the same with a held tint on every sprite, which the
+// bare loop mods every frame and the Renderer bakes.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene2d/sprite2d.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int SPRITES = 500;
+constexpr int SIZES[] = {32, 64, 128, 256};
+
+struct Placed {
+    int texture;
+    Vec2 position;
+    Color tint;
+};
+
+// The same pictures and places for both loops.
+struct Scene {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Placed> sprites;
+
+    explicit Scene(bool tinted) {
+        auto svg = Texture::from_svg_file(XENOPSY_CONTENT_DIR "/images/demo/specimen.svg");
+        for (int size : SIZES)
+            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, size, size).release()));
+        Random random(7);
+        for (int i = 0; i < SPRITES; ++i) {
+            // Mostly small pieces, a few large ones, as on a busy table.
+            int t = int(random.range_int(0, 9));
+            t = t < 4 ? 0 : t < 7 ? 1 : t < 9 ? 2 : 3;
+            // Held tints from a small palette, as items of a kind share a colour.
+            Color tint = tinted ? Color{0.4f + 0.08f * float(random.range_int(0, 7)), 0.8f, 1, 0.9f} : WHITE;
+            sprites.push_back({t, {float(random.range_float(0, 1920)), float(random.range_float(0, 1080))}, tint});
+        }
+    }
+};
+
+void renderer_frame(benchmark::State& state, bool tinted) {
+    Scene scene(tinted);
+    SceneTree tree;
+    auto renderer = Renderer::create_headless();
+    for (const Placed& p : scene.sprites) {
+        auto* s = tree.root()->make_child<Sprite2D>();
+        s->set_texture(scene.textures[p.texture]);
+        s->set_position(p.position);
+        s->set_modulate(p.tint);
+    }
+    for (auto _ : state) {
+        renderer->render(tree);
+        renderer->present();
+    }
+}
+
+void bare_frame(benchmark::State& state, bool tinted) {
+    Scene scene(tinted);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+    std::vector<SDL_Texture*> textures;
+    for (auto& t : scene.textures) textures.push_back(SDL_CreateTextureFromSurface(renderer, t->surface()));
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Placed& p : scene.sprites) {
+            SDL_Texture* texture = textures[p.texture];
+            int size = SIZES[p.texture];
+            SDL_Rect dest{int(p.position.x) - size / 2, int(p.position.y) - size / 2, size, size};
+            if (tinted) {
+                SDL_SetTextureColorMod(texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
+                SDL_SetTextureAlphaMod(texture, p.tint.a8());
+            }
+            SDL_RenderCopy(renderer, texture, nullptr, &dest);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
+}
+
+void BM_RendererPlain(benchmark::State& state) { renderer_frame(state, false); }
+void BM_BareSdlPlain(benchmark::State& state) { bare_frame(state, false); }
+void BM_RendererTinted(benchmark::State& state) { renderer_frame(state, true); }
+void BM_BareSdlTinted(benchmark::State& state) { bare_frame(state, true); }
+BENCHMARK(BM_RendererPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RendererTinted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlTinted)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per frame for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* look : {"Plain", "Tinted"}) {
+        auto ours = reporter.ms.find(std::string("BM_Renderer") + look);
+        auto bare = reporter.ms.find(std::string("BM_BareSdl") + look);
+        if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
+            std::printf("%s: Renderer %.2f ms, bare SDL %.2f ms, ratio %.2f\n", look, ours->second, bare->second,
+                        ours->second / bare->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "engine/render/gpu_texture_cache.h"
+
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+void flip_and_tint(SDL_Surface* s, bool flip_h, bool flip_v, uint32_t tint) {
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    const uint32_t m[4] = {tint >> 24, (tint >> 16) & 0xff, (tint >> 8) & 0xff, tint & 0xff};
+    if (tint != 0xffffffff) {
+        for (int y = 0; y < s->h; ++y) {
+            uint8_t* p = px + y * s->pitch;
+            for (int x = 0; x < s->w * 4; x += 4)
+                for (int c = 0; c < 4; ++c) p[x + c] = uint8_t((p[x + c] * m[c] + 127) / 255);
+        }
+    }
+    auto pixel = [&](int x, int y) { return reinterpret_cast<uint32_t*>(px + y * s->pitch) + x; };
+    if (flip_h)
+        for (int y = 0; y < s->h; ++y) std::reverse(pixel(0, y), pixel(0, y) + s->w);
+    if (flip_v)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(pixel(0, y), pixel(0, y) + s->w, pixel(0, s->h - 1 - y));
+}
+
+}  // namespace
+
+GpuTextureCache::~GpuTextureCache() {
+    for (auto& [id, entry] : entries_) release(entry);
+}
+
+void GpuTextureCache::release(Entry& entry) {
+    for (auto& [bucket, texture] : entry.buckets) SDL_DestroyTexture(texture);
+    entry.buckets.clear();
+    for (auto& v : entry.variants) drop_bake(v);
+    entry.variants.clear();
+}
+
+void GpuTextureCache::drop_bake(Variant& v) {
+    if (!v.baked) return;
+    SDL_DestroyTexture(v.baked);
+    v.baked = nullptr;
+    baked_pixels_ -= int64_t(v.key.w) * v.key.h;
+}
+
+GpuTextureCache::Entry& GpuTextureCache::entry_for(const std::shared_ptr<Texture>& texture) {
+    Entry& entry = entries_[texture->id()];
+    if (entry.owner.expired()) entry.owner = texture;
+    if (entry.version != texture->version()) {
+        // New pixels: every upload and bake is stale.
+        release(entry);
+        entry.version = texture->version();
+    }
+    return entry;
+}
+
+SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (!texture) return nullptr;
+    void* locked;
+    int pitch;
+    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, locked, pitch);
+        SDL_UnlockTexture(texture);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int bucket) {
+    if (!texture->is_vector()) bucket = 0;
+    Entry& entry = entry_for(texture);
+    auto found = entry.buckets.find(bucket);
+    if (found != entry.buckets.end()) return found->second;
+    SDL_Texture* uploaded = upload(texture->raster(bucket));
+    entry.buckets[bucket] = uploaded;
+    return uploaded;
+}
+
+SDL_Texture* GpuTextureCache::bake(Texture& texture, const VariantKey& key) {
+    SurfacePtr pixels = texture.render_region_at(key.source, key.w, key.h);
+    if (!pixels) return nullptr;
+    flip_and_tint(pixels.get(), key.flip_h, key.flip_v, key.tint);
+    return upload(pixels.get());
+}
+
+SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, const VariantKey& key) {
+    Entry& entry = entry_for(texture);
+    auto found = std::find_if(entry.variants.begin(), entry.variants.end(),
+                              [&](const Variant& v) { return v.key == key; });
+    if (found == entry.variants.end()) {
+        entry.variants.push_back({key, nullptr, frame_, frame_});
+        return nullptr;
+    }
+    Variant& v = *found;
+    if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
+    v.last_frame = frame_;
+    if (!v.baked && v.first_frame < frame_) {
+        size_t baked = std::count_if(entry.variants.begin(), entry.variants.end(),
+                                     [](const Variant& other) { return other.baked != nullptr; });
+        int64_t pixels = int64_t(key.w) * key.h;
+        if (baked < MAX_BAKED_PER_TEXTURE && baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
+            v.baked = bake(*texture, key);
+            if (v.baked) baked_pixels_ += pixels;
+        }
+    }
+    return v.baked;
+}
+
+void GpuTextureCache::end_frame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (entry.owner.expired()) {
+            release(entry);
+            it = entries_.erase(it);
+            continue;
+        }
+        // A candidate not seen this frame never held; a bake idle for long is dropped.
+        std::erase_if(entry.variants, [&](Variant& v) {
+            bool stale = v.baked ? v.last_frame + BAKED_IDLE_FRAMES < frame_ : v.last_frame < frame_;
+            if (stale) drop_bake(v);
+            return stale;
+        });
+        ++it;
+    }
+    ++frame_;
+}
+
+size_t GpuTextureCache::baked_count() const {
+    size_t n = 0;
+    for (auto& [id, entry] : entries_)
+        n += std::count_if(entry.variants.begin(), entry.variants.end(), [](const Variant& v) { return v.baked; });
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// One renderer's uploads of textures. Each texture gets an SDL texture per raster
+// bucket, uploaded on first use and again when its pixels change. A look that holds
+// over frames (a tint, an exact on-screen size, a flip) is baked into a copy of its
+// own, because modding or scaling every frame costs milliseconds in software; a look
+// that changes every frame (a tween) is left to the caller to draw with mods.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+// A baked look: the source region (texture units) at exactly w×h pixels, flipped and tinted.
+struct VariantKey {
+    Rect2 source;
+    int w = 0, h = 0;
+    bool flip_h = false, flip_v = false;
+    uint32_t tint = 0xffffffff;  // RGBA bytes
+    bool operator==(const VariantKey&) const = default;
+};
+
+class GpuTextureCache {
+public:
+    // Limits on baked copies: per texture, in pixels overall, and how long an unused one survives.
+    static constexpr size_t MAX_BAKED_PER_TEXTURE = 32;
+    static constexpr int64_t MAX_BAKED_PIXELS = 32 << 20;
+    static constexpr uint64_t BAKED_IDLE_FRAMES = 300;
+
+    explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~GpuTextureCache();
+    GpuTextureCache(const GpuTextureCache&) = delete;
+    GpuTextureCache& operator=(const GpuTextureCache&) = delete;
+
+    // The upload of `texture` at a raster bucket (always 0 for raster textures).
+    SDL_Texture* base(const std::shared_ptr<Texture>& texture, int bucket);
+    // The baked copy for `key` if the look has held since an earlier frame; null means
+    // "not yet": draw from base() with mods this frame.
+    SDL_Texture* variant(const std::shared_ptr<Texture>& texture, const VariantKey& key);
+    // Ends a frame: forgets looks not used lately and textures that died.
+    void end_frame();
+
+    size_t baked_count() const;
+    uint64_t frame() const { return frame_; }
+
+private:
+    struct Variant {
+        VariantKey key;
+        SDL_Texture* baked = nullptr;
+        uint64_t first_frame = 0;
+        uint64_t last_frame = 0;
+    };
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        uint64_t version = 0;
+        std::map<int, SDL_Texture*> buckets;
+        std::vector<Variant> variants;
+    };
+
+    Entry& entry_for(const std::shared_ptr<Texture>& texture);
+    SDL_Texture* upload(SDL_Surface* pixels);
+    SDL_Texture* bake(Texture& texture, const VariantKey& key);
+    void release(Entry& entry);
+    void drop_bake(Variant& v);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    int64_t baked_pixels_ = 0;
+    uint64_t frame_ = 1;
+};
+
+}  // namespace engine

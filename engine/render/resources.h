@@ -1,0 +1,29 @@
+#pragma once
+// Loads pictures by the path the code writes ("images/level/lever_off.png"): the SVG
+// of that stem wins over a PNG. Each path is loaded once and shared; a missing one
+// is reported once and stays null, and a null texture draws nothing.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/content_paths.h"
+
+namespace engine {
+
+class Texture;
+
+class Resources {
+public:
+    explicit Resources(ContentPaths paths) : paths_(std::move(paths)) {}
+
+    std::shared_ptr<Texture> load_texture(std::string_view path);
+    const ContentPaths& paths() const { return paths_; }
+
+private:
+    ContentPaths paths_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;  // null when missing
+};
+
+}  // namespace engine
