@@ -14,6 +14,7 @@
 #include "engine/render/cursors.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
+#include "engine/text/translation.h"
 
 namespace app {
 
@@ -60,6 +61,7 @@ int run_tree(const Options& options) {
 
     engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
     tree.add_service(std::make_unique<engine::Resources>(paths));
+    tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale(options.locale);
     auto* cursors = tree.add_service(std::make_unique<engine::Cursors>(paths, !options.headless));
     auto made = options.headless ? engine::Renderer::create_headless()
                                  : engine::Renderer::create_window("Xenopsy", options.window_width,
