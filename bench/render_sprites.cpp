@@ -1,7 +1,7 @@
 // Frame cost of 500 sprites of mixed sizes at 1920×1080 in the software renderer,
 // through our Renderer and through a bare SDL loop drawing the same pictures, and
-// the ratio of the two. Also the same with a held tint on every sprite, which the
-// bare loop mods every frame and the Renderer bakes.
+// the ratio of the two. Also the same with a held tint, and with a held angle, on
+// every sprite: the bare loop mods or rotates every frame, the Renderer bakes.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -27,14 +27,17 @@ struct Placed {
     int texture;
     Vec2 position;
     Color tint;
+    float degrees;
 };
+
+enum class Look { Plain, Tinted, Turned };
 
 // The same pictures and places for both loops.
 struct Scene {
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<Placed> sprites;
 
-    explicit Scene(bool tinted) {
+    explicit Scene(Look look) {
         auto svg = Texture::from_svg_file(XENOPSY_CONTENT_DIR "/images/demo/specimen.svg");
         for (int size : SIZES)
             textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, size, size).release()));
@@ -44,14 +47,17 @@ struct Scene {
             int t = int(random.range_int(0, 9));
             t = t < 4 ? 0 : t < 7 ? 1 : t < 9 ? 2 : 3;
             // Held tints from a small palette, as items of a kind share a colour.
-            Color tint = tinted ? Color{0.4f + 0.08f * float(random.range_int(0, 7)), 0.8f, 1, 0.9f} : WHITE;
-            sprites.push_back({t, {float(random.range_float(0, 1920)), float(random.range_float(0, 1080))}, tint});
+            Color tint = look == Look::Tinted ? Color{0.4f + 0.08f * float(random.range_int(0, 7)), 0.8f, 1, 0.9f} : WHITE;
+            // Held angles, as tools lie on a table.
+            float degrees = look == Look::Turned ? float(random.range_float(5, 355)) : 0;
+            sprites.push_back(
+                {t, {float(random.range_float(0, 1920)), float(random.range_float(0, 1080))}, tint, degrees});
         }
     }
 };
 
-void renderer_frame(benchmark::State& state, bool tinted) {
-    Scene scene(tinted);
+void renderer_frame(benchmark::State& state, Look look) {
+    Scene scene(look);
     SceneTree tree;
     auto renderer = Renderer::create_headless();
     for (const Placed& p : scene.sprites) {
@@ -59,6 +65,7 @@ void renderer_frame(benchmark::State& state, bool tinted) {
         s->set_texture(scene.textures[p.texture]);
         s->set_position(p.position);
         s->set_modulate(p.tint);
+        s->set_rotation_degrees(p.degrees);
     }
     for (auto _ : state) {
         renderer->render(tree);
@@ -66,8 +73,8 @@ void renderer_frame(benchmark::State& state, bool tinted) {
     }
 }
 
-void bare_frame(benchmark::State& state, bool tinted) {
-    Scene scene(tinted);
+void bare_frame(benchmark::State& state, Look look) {
+    Scene scene(look);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
     std::vector<SDL_Texture*> textures;
@@ -79,11 +86,14 @@ void bare_frame(benchmark::State& state, bool tinted) {
             SDL_Texture* texture = textures[p.texture];
             int size = SIZES[p.texture];
             SDL_Rect dest{int(p.position.x) - size / 2, int(p.position.y) - size / 2, size, size};
-            if (tinted) {
+            if (look == Look::Tinted) {
                 SDL_SetTextureColorMod(texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
                 SDL_SetTextureAlphaMod(texture, p.tint.a8());
             }
-            SDL_RenderCopy(renderer, texture, nullptr, &dest);
+            if (p.degrees != 0)
+                SDL_RenderCopyEx(renderer, texture, nullptr, &dest, p.degrees, nullptr, SDL_FLIP_NONE);
+            else
+                SDL_RenderCopy(renderer, texture, nullptr, &dest);
         }
         SDL_RenderFlush(renderer);
     }
@@ -92,22 +102,28 @@ void bare_frame(benchmark::State& state, bool tinted) {
     SDL_FreeSurface(canvas);
 }
 
-void BM_RendererPlain(benchmark::State& state) { renderer_frame(state, false); }
-void BM_BareSdlPlain(benchmark::State& state) { bare_frame(state, false); }
-void BM_RendererTinted(benchmark::State& state) { renderer_frame(state, true); }
-void BM_BareSdlTinted(benchmark::State& state) { bare_frame(state, true); }
+void BM_RendererPlain(benchmark::State& state) { renderer_frame(state, Look::Plain); }
+void BM_BareSdlPlain(benchmark::State& state) { bare_frame(state, Look::Plain); }
+void BM_RendererTinted(benchmark::State& state) { renderer_frame(state, Look::Tinted); }
+void BM_BareSdlTinted(benchmark::State& state) { bare_frame(state, Look::Tinted); }
+void BM_RendererTurned(benchmark::State& state) { renderer_frame(state, Look::Turned); }
+void BM_BareSdlTurned(benchmark::State& state) { bare_frame(state, Look::Turned); }
 BENCHMARK(BM_RendererPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RendererTinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlTinted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RendererTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlTurned)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per frame for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
+        // The median when repeated, else the single run.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration ? !ms.contains(run.run_name.str()) : run.aggregate_name == "median")
+                ms[run.run_name.str()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -118,7 +134,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* look : {"Plain", "Tinted"}) {
+    for (const char* look : {"Plain", "Tinted", "Turned"}) {
         auto ours = reporter.ms.find(std::string("BM_Renderer") + look);
         auto bare = reporter.ms.find(std::string("BM_BareSdl") + look);
         if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)

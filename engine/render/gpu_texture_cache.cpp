@@ -1,6 +1,7 @@
 #include "engine/render/gpu_texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/texture.h"
 
@@ -32,7 +33,7 @@ GpuTextureCache::~GpuTextureCache() {
 }
 
 void GpuTextureCache::release(Entry& entry) {
-    for (auto& [bucket, texture] : entry.buckets) SDL_DestroyTexture(texture);
+    for (auto& [bucket, upload] : entry.buckets) SDL_DestroyTexture(upload.first);
     entry.buckets.clear();
     for (auto& v : entry.variants) drop_bake(v);
     entry.variants.clear();
@@ -49,19 +50,26 @@ GpuTextureCache::Entry& GpuTextureCache::entry_for(const std::shared_ptr<Texture
     Entry& entry = entries_[texture->id()];
     if (entry.owner.expired()) entry.owner = texture;
     if (entry.version != texture->version()) {
-        // New pixels: every upload and bake is stale.
-        release(entry);
+        // New pixels: every bake is stale; uploads are refilled when next used.
+        for (auto& v : entry.variants) drop_bake(v);
+        entry.variants.clear();
         entry.version = texture->version();
     }
     return entry;
 }
 
-SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels) {
+SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     if (!pixels) return nullptr;
-    // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-    if (!texture) return nullptr;
+    int w = 0, h = 0;
+    if (reuse) SDL_QueryTexture(reuse, nullptr, nullptr, &w, &h);
+    SDL_Texture* texture = reuse;
+    if (w != pixels->w || h != pixels->h) {
+        if (reuse) SDL_DestroyTexture(reuse);
+        // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                    pixels->h);
+        if (!texture) return nullptr;
+    }
     void* locked;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
@@ -76,10 +84,11 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels) {
 SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int bucket) {
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
-    auto found = entry.buckets.find(bucket);
-    if (found != entry.buckets.end()) return found->second;
-    SDL_Texture* uploaded = upload(texture->raster(bucket));
-    entry.buckets[bucket] = uploaded;
+    auto& [uploaded, version] = entry.buckets[bucket];
+    if (!uploaded || version != entry.version) {
+        uploaded = upload(texture->raster(bucket), uploaded);
+        version = entry.version;
+    }
     return uploaded;
 }
 
@@ -87,7 +96,35 @@ SDL_Texture* GpuTextureCache::bake(Texture& texture, const VariantKey& key) {
     SurfacePtr pixels = texture.render_region_at(key.source, key.w, key.h);
     if (!pixels) return nullptr;
     flip_and_tint(pixels.get(), key.flip_h, key.flip_v, key.tint);
-    return upload(pixels.get());
+    SDL_Texture* flat = upload(pixels.get());
+    if (!flat || key.degrees == 0) return flat;
+    SDL_Texture* out = turned(flat, key);
+    SDL_DestroyTexture(flat);
+    return out;
+}
+
+SDL_Texture* GpuTextureCache::turned(SDL_Texture* flat, const VariantKey& key) {
+    // SDL turns it once into a target of the bounding box; the frame's target and clip are put back.
+    double rad = key.degrees * PI / 180;
+    double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    int w = int(std::ceil(key.w * c + key.h * s - 1e-3)), h = int(std::ceil(key.w * s + key.h * c - 1e-3));
+    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, out);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(flat, SDL_BLENDMODE_NONE);
+    SDL_FRect dest{(w - key.w) / 2.f, (h - key.h) / 2.f, float(key.w), float(key.h)};
+    SDL_RenderCopyExF(renderer_, flat, nullptr, &dest, key.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    return out;
 }
 
 SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, const VariantKey& key) {
@@ -102,10 +139,8 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
     if (!v.baked && v.first_frame < frame_) {
-        size_t baked = std::count_if(entry.variants.begin(), entry.variants.end(),
-                                     [](const Variant& other) { return other.baked != nullptr; });
         int64_t pixels = int64_t(key.w) * key.h;
-        if (baked < MAX_BAKED_PER_TEXTURE && baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
+        if (baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
             v.baked = bake(*texture, key);
             if (v.baked) baked_pixels_ += pixels;
         }

@@ -2,7 +2,7 @@
 // One renderer's uploads of textures. Each texture gets an SDL texture per raster
 // bucket, uploaded on first use and again when its pixels change. A look that holds
 // over frames (a tint, an exact on-screen size, a flip) is baked into a copy of its
-// own, because modding or scaling every frame costs milliseconds in software; a look
+// own, because modding, scaling or turning every frame costs milliseconds in software; a look
 // that changes every frame (a tween) is left to the caller to draw with mods.
 
 #include <SDL.h>
@@ -19,20 +19,21 @@ namespace engine {
 
 class Texture;
 
-// A baked look: the source region (texture units) at exactly w×h pixels, flipped and tinted.
+// A baked look: the source region (texture units) at exactly w×h pixels, flipped,
+// tinted, then turned (the baked copy is then the turned picture's bounding box).
 struct VariantKey {
     Rect2 source;
     int w = 0, h = 0;
     bool flip_h = false, flip_v = false;
     uint32_t tint = 0xffffffff;  // RGBA bytes
+    float degrees = 0;
     bool operator==(const VariantKey&) const = default;
 };
 
 class GpuTextureCache {
 public:
-    // Limits on baked copies: per texture, in pixels overall, and how long an unused one survives.
-    static constexpr size_t MAX_BAKED_PER_TEXTURE = 32;
-    static constexpr int64_t MAX_BAKED_PIXELS = 32 << 20;
+    // Baked copies may hold this many pixels in all (64 MiB); an unused one survives this long.
+    static constexpr int64_t MAX_BAKED_PIXELS = 16 << 20;
     static constexpr uint64_t BAKED_IDLE_FRAMES = 300;
 
     explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -61,13 +62,15 @@ private:
     struct Entry {
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;
-        std::map<int, SDL_Texture*> buckets;
+        std::map<int, std::pair<SDL_Texture*, uint64_t>> buckets;  // upload and the version it holds
         std::vector<Variant> variants;
     };
 
     Entry& entry_for(const std::shared_ptr<Texture>& texture);
-    SDL_Texture* upload(SDL_Surface* pixels);
+    // Into `reuse` when it has the right size (streaming effects rewrite every frame).
+    SDL_Texture* upload(SDL_Surface* pixels, SDL_Texture* reuse = nullptr);
     SDL_Texture* bake(Texture& texture, const VariantKey& key);
+    SDL_Texture* turned(SDL_Texture* flat, const VariantKey& key);
     void release(Entry& entry);
     void drop_bake(Variant& v);
 

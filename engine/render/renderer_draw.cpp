@@ -92,10 +92,15 @@ void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
     bool plain = rgba_bytes(tint) == 0xffffffff && !flip_h && !flip_v;
     SDL_RendererFlip flip = SDL_RendererFlip((flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0));
 
-    if (!(plain && whole_pixels) && options.cache_variant) {
-        VariantKey key{source, int(pixels.w), int(pixels.h), flip_h, flip_v, rgba_bytes(tint)};
+    if (!(plain && whole_pixels && angle == 0) && options.cache_variant) {
+        // Angles are held to a hundredth of a degree, so a still sprite keeps its bake.
+        float degrees = float(std::round(angle * 100) / 100);
+        VariantKey key{source, int(pixels.w), int(pixels.h), flip_h, flip_v, rgba_bytes(tint), degrees};
         if (SDL_Texture* baked = cache_->variant(texture, key)) {
-            copy_with_mods(baked, nullptr, pixels, angle, SDL_FLIP_NONE, WHITE, options.blend);
+            int bw = 0, bh = 0;
+            SDL_QueryTexture(baked, nullptr, nullptr, &bw, &bh);
+            SDL_FRect box{std::round(centre.x - bw / 2.f), std::round(centre.y - bh / 2.f), float(bw), float(bh)};
+            copy_with_mods(baked, nullptr, degrees == 0 ? pixels : box, 0, SDL_FLIP_NONE, WHITE, options.blend);
             return;
         }
     }

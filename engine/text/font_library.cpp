@@ -172,7 +172,7 @@ TextSize FontLibrary::measure(std::string_view text, int size, bool bold) {
     return out;
 }
 
-std::shared_ptr<SDL_Surface> FontLibrary::render_line(std::string_view text, int size, FontStyle style, Color color) {
+SurfacePtr FontLibrary::render_line(std::string_view text, int size, FontStyle style, Color color) {
     std::u32string cps = utf8_decode(text);
     auto runs = split_runs(cps, size, style.bold);
     LineMetrics metrics = line_metrics(runs, size, style.bold);
@@ -196,7 +196,7 @@ std::shared_ptr<SDL_Surface> FontLibrary::render_line(std::string_view text, int
         return nullptr;
     }
 
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, metrics.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, metrics.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!line) {
         for (Piece& p : pieces) SDL_FreeSurface(p.surface);
         return nullptr;
@@ -206,6 +206,7 @@ std::shared_ptr<SDL_Surface> FontLibrary::render_line(std::string_view text, int
     std::vector<uint8_t> coverage(size_t(width) * size_t(line->h), 0);
     for (Piece& p : pieces) {
         SDL_LockSurface(p.surface);
+        const int ashift = p.surface->format->Ashift;
         for (int y = 0; y < p.surface->h; ++y) {
             int ty = y + p.y;
             if (ty < 0 || ty >= line->h) continue;
@@ -215,7 +216,7 @@ std::shared_ptr<SDL_Surface> FontLibrary::render_line(std::string_view text, int
                 int tx = x + p.x;
                 if (tx < 0 || tx >= width) continue;
                 uint8_t& c = coverage[size_t(ty) * size_t(width) + size_t(tx)];
-                c = std::max(c, uint8_t(row[x] >> 24));
+                c = std::max(c, uint8_t(row[x] >> ashift));
             }
         }
         SDL_UnlockSurface(p.surface);
@@ -228,26 +229,28 @@ std::shared_ptr<SDL_Surface> FontLibrary::render_line(std::string_view text, int
             std::fill_n(coverage.begin() + std::ptrdiff_t(size_t(y) * size_t(width)), width, uint8_t(255));
     }
 
-    uint32_t rgb = (uint32_t(color.r8()) << 16) | (uint32_t(color.g8()) << 8) | color.b8();
+    const SDL_PixelFormat* f = line->format;
+    uint32_t rgb = (uint32_t(color.r8()) << f->Rshift) | (uint32_t(color.g8()) << f->Gshift) |
+                   (uint32_t(color.b8()) << f->Bshift);
     unsigned alpha = color.a8();
     SDL_LockSurface(line);
     for (int y = 0; y < line->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(line->pixels) + size_t(y) * size_t(line->pitch));
         for (int x = 0; x < width; ++x) {
             unsigned a = (coverage[size_t(y) * size_t(width) + size_t(x)] * alpha + 127) / 255;
-            row[x] = (a << 24) | rgb;
+            row[x] = (a << f->Ashift) | rgb;
         }
     }
     SDL_UnlockSurface(line);
     SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
-    return {line, SDL_FreeSurface};
+    return SurfacePtr(line);
 }
 
-std::shared_ptr<SDL_Surface> FontLibrary::cached_line(std::string_view text, int size, FontStyle style, Color color) {
+std::shared_ptr<Texture> FontLibrary::cached_line(std::string_view text, int size, FontStyle style, Color color) {
     uint32_t rgba = (uint32_t(color.r8()) << 24) | (uint32_t(color.g8()) << 16) | (uint32_t(color.b8()) << 8) |
                     color.a8();
     return line_cache_.get(TextKey{std::string(text), size, style, rgba},
-                           [&] { return render_line(text, size, style, color); });
+                           [&] { return Texture::from_surface(render_line(text, size, style, color).release()); });
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_cache.h"
 
@@ -83,13 +84,12 @@ public:
 
     // --- one line of text
     TextSize measure(std::string_view text, int size, bool bold = false);
-    // Blended RGBA picture of the line (null for empty text). Kept by the caller.
-    std::shared_ptr<SDL_Surface> render_line(std::string_view text, int size, FontStyle style = {},
-                                             Color color = WHITE);
-    // The same through the text cache: an unchanged line is never rendered twice.
-    std::shared_ptr<SDL_Surface> cached_line(std::string_view text, int size, FontStyle style = {},
-                                             Color color = WHITE);
-    const TextCache<std::shared_ptr<SDL_Surface>>& line_cache() const { return line_cache_; }
+    // Blended RGBA32 picture of the line (null for empty text).
+    SurfacePtr render_line(std::string_view text, int size, FontStyle style = {}, Color color = WHITE);
+    // The same as a texture through the text cache: an unchanged line is never rendered twice.
+    std::shared_ptr<Texture> cached_line(std::string_view text, int size, FontStyle style = {},
+                                         Color color = WHITE);
+    const TextCache<std::shared_ptr<Texture>>& line_cache() const { return line_cache_; }
 
 private:
     struct Face {
@@ -108,7 +108,7 @@ private:
     std::vector<Face> faces_;
     std::vector<int> chain_;
     std::map<std::tuple<int, int, bool>, OpenFont> fonts_;
-    TextCache<std::shared_ptr<SDL_Surface>> line_cache_;
+    TextCache<std::shared_ptr<Texture>> line_cache_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 GlyphAtlas::GlyphAtlas(TTF_Font* font) : font_(font), ascent_(TTF_FontAscent(font)) {
@@ -19,10 +21,12 @@ SDL_Rect GlyphAtlas::place(int w, int h) {
         shelf_h_ = 0;
     }
     if (pages_.empty() || shelf_y_ + h > page_size_) {
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, page_size_, page_size_, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, page_size_, page_size_, 32, SDL_PIXELFORMAT_RGBA32);
         if (!page) return {0, 0, 0, 0};
         SDL_FillRect(page, nullptr, 0);
-        pages_.emplace_back(page, SDL_FreeSurface);
+        auto texture = Texture::from_surface(page);
+        if (!texture) return {0, 0, 0, 0};
+        pages_.push_back(std::move(texture));
         shelf_x_ = shelf_y_ = shelf_h_ = 0;
     }
     SDL_Rect r{shelf_x_, shelf_y_, w, h};
@@ -42,10 +46,11 @@ const AtlasGlyph& GlyphAtlas::glyph(char32_t cp) {
             if (r.w > 0) {
                 SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
                 SDL_Rect src{0, 0, r.w, r.h};
-                SDL_BlitSurface(cell, &src, pages_.back().get(), &r);
+                Texture& page = *pages_.back();
+                SDL_BlitSurface(cell, &src, page.surface(), &r);
+                page.mark_changed();
                 g.page = int(pages_.size()) - 1;
                 g.rect = r;
-                ++version_;
             }
             SDL_FreeSurface(cell);
         }

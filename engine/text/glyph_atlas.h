@@ -15,6 +15,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class Texture;
+
 struct AtlasGlyph {
     int page = -1;      // -1: nothing to draw (a space, or a glyph that failed to render)
     SDL_Rect rect{};    // cell inside the page
@@ -32,9 +34,9 @@ public:
     int kerning(char32_t previous, char32_t cp) const;
     int ascent() const { return ascent_; }
 
-    // --- pages: white glyphs on transparent RGBA; `version` grows whenever a glyph is added
-    const std::vector<std::shared_ptr<SDL_Surface>>& pages() const { return pages_; }
-    uint64_t version() const { return version_; }
+    // --- pages: white glyphs on transparent RGBA, drawn with a source rectangle; a page's
+    // version grows whenever a glyph is added to it
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
 private:
     SDL_Rect place(int w, int h);
@@ -43,8 +45,7 @@ private:
     int ascent_ = 0;
     int page_size_ = 512;
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
-    uint64_t version_ = 0;
-    std::vector<std::shared_ptr<SDL_Surface>> pages_;
+    std::vector<std::shared_ptr<Texture>> pages_;
     std::unordered_map<char32_t, AtlasGlyph> glyphs_;
 };
 

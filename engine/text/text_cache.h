@@ -2,7 +2,7 @@
 // Rendered text kept by what it shows, so that a still screen costs no rendering:
 // a label asks for its line every frame and gets the same picture until its text,
 // size, style or colour changes. The least recently used entries go first when the
-// cache is full. Generic in what it keeps (surfaces now, textures on top of them).
+// cache is full. Generic in what it keeps.
 
 #include <cstddef>
 #include <cstdint>

@@ -18,7 +18,8 @@ TEST(Cursors, EveryNamedCursorHasAPictureAndAHotspotInsideIt) {
         Vec2 spot = cursors.hotspot(name);
         EXPECT_TRUE((Rect2{{}, picture->get_size()}.has_point(spot))) << name;
     }
-    EXPECT_EQ(cursors.hotspot("grab.png"), (Vec2{16, 16}));
+    // The grabbing hand holds at its centre.
+    EXPECT_EQ(cursors.hotspot("grab.png"), (Vec2{24, 24}));
 }
 
 TEST(Cursors, HeadlessRemembersTheNameItWasGiven) {

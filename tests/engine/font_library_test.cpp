@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "engine/text/font_library.h"
 #include "engine/text/utf8.h"
 
@@ -25,9 +26,13 @@ protected:
                           utf8_encode(std::u32string_view(cps).substr(r.begin, r.end - r.begin)));
         return out;
     }
-    static int alpha_at(SDL_Surface* s, int x, int y) {
-        return int(static_cast<const uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch) / 4 + size_t(x)] >> 24);
+    static SDL_Color pixel(SDL_Surface* s, int x, int y) {
+        SDL_Color c;
+        uint32_t px = static_cast<const uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch) / 4 + size_t(x)];
+        SDL_GetRGBA(px, s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
     }
+    static int alpha_at(SDL_Surface* s, int x, int y) { return pixel(s, x, y).a; }
 
     static inline FontLibrary* fonts = nullptr;
 };
@@ -75,10 +80,10 @@ TEST_F(Fonts, RendersTheMeasuredLineInItsColour) {
     int inked = 0;
     for (int y = 0; y < plain->h; ++y)
         for (int x = 0; x < plain->w; ++x) {
-            uint32_t px = static_cast<const uint32_t*>(plain->pixels)[size_t(y) * size_t(plain->pitch) / 4 + size_t(x)];
-            if ((px >> 24) == 0) continue;
+            SDL_Color c = pixel(plain.get(), x, y);
+            if (c.a == 0) continue;
             ++inked;
-            EXPECT_EQ(px & 0xFFFFFF, 0x48c6c9u);
+            EXPECT_EQ((int(c.r) << 16) | (int(c.g) << 8) | c.b, 0x48c6c9);
         }
     EXPECT_GT(inked, 100);
     // Each run's ink is there: the symbol at the right end too.
@@ -110,6 +115,8 @@ TEST_F(Fonts, UnderlineDrawsAFullWidthRowBelowTheBaseline) {
 TEST_F(Fonts, CachedLinesRenderOncePerTextSizeStyleAndColour) {
     uint64_t before = fonts->line_cache().made();
     auto a = fonts->cached_line("still screen", 30);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->get_width(), fonts->measure("still screen", 30).width);
     for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(fonts->cached_line("still screen", 30), a);
     EXPECT_EQ(fonts->line_cache().made(), before + 1);
     EXPECT_NE(fonts->cached_line("still screen", 30, {true, false}), a);
@@ -125,9 +132,9 @@ TEST_F(Fonts, GlyphAtlasRendersEachGlyphOnce) {
     ASSERT_EQ(a.page, 0);
     EXPECT_GT(a.rect.w, 0);
     EXPECT_GT(a.advance, 0);
-    uint64_t version = atlas->version();
+    uint64_t version = atlas->pages()[0]->version();
     EXPECT_EQ(atlas->glyph(U'A').rect.x, a.rect.x);
-    EXPECT_EQ(atlas->version(), version);
+    EXPECT_EQ(atlas->pages()[0]->version(), version);
     const AtlasGlyph& space = atlas->glyph(U' ');
     EXPECT_EQ(space.page, -1);
     EXPECT_GT(space.advance, 0);
@@ -135,8 +142,9 @@ TEST_F(Fonts, GlyphAtlasRendersEachGlyphOnce) {
     const AtlasGlyph& b = atlas->glyph(U'B');
     EXPECT_EQ(b.page, 0);
     EXPECT_FALSE(SDL_HasIntersection(&a.rect, &b.rect));
+    EXPECT_GT(atlas->pages()[0]->version(), version);  // so a renderer uploads the page again
     // The page holds the glyph's ink.
-    SDL_Surface* page = atlas->pages()[0].get();
+    SDL_Surface* page = atlas->pages()[0]->surface();
     int ink = 0;
     for (int y = a.rect.y; y < a.rect.y + a.rect.h; ++y)
         for (int x = a.rect.x; x < a.rect.x + a.rect.w; ++x) ink += alpha_at(page, x, y) > 0;

@@ -70,7 +70,8 @@ TEST_F(RenderTest, FlipsRegionsAndClips) {
     auto* clip = tree.root()->make_child<ClipBox>();
     clip->set_position({700, 50});
     clip->box = {0, 0, 50, 100};
-    sprite(clip, solid(100, 100, {0, 1, 0}), {50, 50});  // 700..800, cut at 750
+    // 700..800, cut at 750; turned so its bake swaps render targets mid-frame.
+    sprite(clip, solid(100, 100, {0, 1, 0}), {50, 50})->set_rotation_degrees(90);
     for (int i = 0; i < 3; ++i) {  // first frame draws with mods, later ones from baked flips
         frame();
         EXPECT_EQ(at(60, 100), RED);
@@ -83,6 +84,8 @@ TEST_F(RenderTest, FlipsRegionsAndClips) {
         EXPECT_EQ(at(720, 100), GREEN);
         EXPECT_EQ(at(760, 100), BLACK_PX);
     }
+    // Both flipped halves and the turned square were baked.
+    EXPECT_EQ(renderer->texture_cache().baked_count(), 2u);
 }
 
 TEST_F(RenderTest, TintsHeldOverFramesAreBakedAndLookTheSame) {
@@ -109,8 +112,13 @@ TEST_F(RenderTest, RotatedScaledAndSkewedSpritesCoverTheirArea) {
     big->set_scale({8, 3});  // 560..640 × 285..315
     auto* skewed = sprite(tree.root(), solid(100, 100, {0, 0, 1}), {900, 300});
     skewed->set_skew(0.3f);
-    for (int i = 0; i < 2; ++i) {
+    auto* diamond = sprite(tree.root(), solid(100, 100, {1, 0, 0}), {1200, 300});
+    diamond->set_rotation_degrees(45);  // corners reach 70.7 along the axes
+    for (int i = 0; i < 3; ++i) {  // live turns first, baked ones after
         frame();
+        EXPECT_EQ(at(1265, 300), RED) << "frame " << i;
+        EXPECT_EQ(at(1200, 235), RED) << "frame " << i;
+        EXPECT_EQ(at(1250, 350), BLACK_PX) << "frame " << i;
         EXPECT_EQ(at(300, 210), GREEN);
         EXPECT_EQ(at(300, 390), GREEN);
         EXPECT_EQ(at(330, 300), BLACK_PX);
@@ -262,6 +270,34 @@ TEST(Renderer, LetterboxFitsTheCanvasAndMapsWindowPoints) {
         EXPECT_NEAR(corner.y, 0, 1e-3);
         EXPECT_NEAR(far.x, 1920, 1e-3);
         EXPECT_NEAR(far.y, 1080, 1e-3);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(Renderer, WindowCanvasKeepsClipsAcrossBakes) {
+    // In a window the canvas is a target texture: a bake switching targets must not lose the clip.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        SceneTree tree;
+        auto renderer = Renderer::create_window("test", 1280, 720);
+        ASSERT_TRUE(renderer);
+        auto* clip = tree.root()->make_child<ClipBox>();
+        clip->set_position({700, 50});
+        clip->box = {0, 0, 50, 100};
+        auto* s = clip->make_child<Sprite2D>();
+        s->set_texture(solid(100, 100, {0, 1, 0}));
+        s->set_position({50, 50});
+        s->set_rotation_degrees(90);
+        for (int i = 0; i < 3; ++i) {
+            tree.step_fixed_frame();
+            renderer->render(tree);
+            renderer->present();
+            SurfacePtr frame = renderer->capture();
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(pixel(frame.get(), 720, 100), GREEN) << "frame " << i;
+            EXPECT_EQ(pixel(frame.get(), 760, 100), BLACK_PX) << "frame " << i;
+        }
+        EXPECT_EQ(renderer->texture_cache().baked_count(), 1u);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
