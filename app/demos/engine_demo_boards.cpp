@@ -15,6 +15,7 @@
 #include "engine/time/easing.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
+#include "engine/ui/label.h"
 
 namespace app {
 
@@ -80,6 +81,15 @@ public:
     void draw(Canvas& canvas) override { canvas.draw_line({0, 0}, {length, 0}, TEAL.with_alpha(0.3f), 2); }
 };
 
+// A small caption placed on a 2D board.
+void caption(Node* parent, const std::string& text, Vec2 at, Color color = TEAL, int size = 18, float width = 260) {
+    auto* label = parent->make_child<Label>("Caption", text);
+    label->set_font_size(size);
+    label->set_font_color(color);
+    label->set_position(at);
+    label->set_size({width, float(size) + 8});
+}
+
 }  // namespace
 
 void add_easing_board(Node* parent, Rect2 area) {
@@ -92,6 +102,10 @@ void add_easing_board(Node* parent, Rect2 area) {
     // Three columns (in, out, in-out), one row per curve.
     float column = area.size.x / 3, row = area.size.y / 9;
     float rail = column - 60;
+    const char* curve_names[] = {"linear", "quad", "cubic", "circ", "sine", "expo", "back", "elastic", "bounce"};
+    const char* ease_names[] = {"in", "out", "in-out"};
+    for (int e = 0; e < 3; ++e) caption(board, ease_names[e], {e * column + 30, -34}, ease_colors[e], 22);
+    for (int c = 0; c < 9; ++c) caption(board, curve_names[c], {30, c * row + row / 2 - 34}, TEAL.with_alpha(0.7f), 16);
     for (int c = 0; c < 9; ++c)
         for (int e = 0; e < 3; ++e) {
             Vec2 start{e * column + 30, c * row + row / 2};
@@ -113,6 +127,7 @@ void add_area_board(Node* parent, Rect2 area) {
     auto* board = parent->make_child<Node2D>("Areas");
     board->set_position(area.position);
     Vec2 mid = area.size * 0.5f;
+    caption(board, "areas: gold under the pointer, pink when overlapped", {20, 0}, TEAL, 18, 700);
 
     auto* box = board->make_child<LitArea>(Shape2D::rectangle(Vec2{160, 110}),
                                            std::vector<Vec2>{{-80, -55}, {80, -55}, {80, 55}, {-80, 55}});
@@ -140,16 +155,19 @@ void add_material_board(Node* parent, Rect2 area) {
     auto picture = parent->tree()->service<Resources>()->load_texture("images/demo/specimen.png");
     const char* names[] = {"hologram", "teleport", "outline", "wind"};
     float cell = area.size.x / 5;
+    Sprite2D* teleported = nullptr;
     for (int i = 0; i < 4; ++i) {
         auto* sprite = board->make_child<Sprite2D>();
+        if (i == 1) teleported = sprite;
         sprite->set_texture(picture);
         sprite->set_position({cell * (i + 0.5f), area.size.y / 2});
         sprite->set_scale({0.6f, 0.6f});
         sprite->material = make_material(names[i], i == 2 ? nlohmann::json{{"color", "c9bc53"}, {"width", 6}}
                                                           : nlohmann::json::object());
+        caption(board, names[i], {cell * i + 20, 0});
     }
+    caption(board, "particles", {cell * 4 + 20, 0});
     // The teleport dissolves and comes back, over and over.
-    Node* teleported = board->get_child(1);
     auto beam = create_tween(teleported);
     beam->set_loops(0);
     beam->tween_property(teleported, "material:progress", 1.f, 4.0);
