@@ -4,6 +4,7 @@
 
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/game_tuning_loader.h"
 
 namespace xenopsy {
 
@@ -13,6 +14,8 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
     if (options.pictures) check_catalogue_pictures(catalogue, paths, log);
+    GameTuning tuning;
+    load_game_tuning(paths, tuning, log);
     return log;
 }
 
