@@ -2,27 +2,50 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_router.h"
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 
 namespace app {
 
-void pump_events(engine::SceneTree& tree, engine::Renderer& /*renderer*/) {
+EventPump::EventPump(engine::SceneTree& tree, engine::Renderer& renderer)
+    : tree_(tree), input_([&renderer](int x, int y) { return renderer.window_to_canvas(float(x), float(y)); }) {}
+
+void EventPump::set_focused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (auto* audio = tree_.service<engine::Audio>()) {
+        audio->set_paused(!focused);
+        audio->set_master_mute(!focused);
+    }
+}
+
+void EventPump::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                tree.quit();
-                break;
+                tree_.quit();
+                continue;
             case SDL_WINDOWEVENT:
-                // A resize needs nothing here: the renderer letterboxes to the current size
-                // at every present, and maps pointer positions with the same box.
+                // A resize needs nothing: the renderer letterboxes at every present.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_focused(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_focused(true);
+                continue;
+            case SDL_KEYDOWN: {
+                bool alt_enter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+                if ((alt_enter || event.key.keysym.sym == SDLK_F11) && !event.key.repeat) {
+                    if (auto* platform = tree_.service<engine::Platform>()) platform->toggle_fullscreen();
+                    continue;
+                }
                 break;
+            }
             default:
-                // Mouse and keys: translated to engine input events (mapped with
-                // renderer.window_to_canvas) and routed by the input service, once it is in.
                 break;
         }
+        if (auto translated = input_.translate(event)) engine::InputRouter::of(tree_).push(*translated);
     }
 }
 

@@ -11,10 +11,15 @@
 #include "app/event_pump.h"
 #include "app/game_start.h"
 #include "engine/core/content_paths.h"
+#include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_router.h"
+#include "engine/platform/platform.h"
 #include "engine/render/cursors.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
+#include "engine/text/font_library.h"
+#include "engine/text/translation.h"
 
 namespace app {
 
@@ -25,9 +30,10 @@ constexpr double MAX_FRAME_SECONDS = 0.1;
 constexpr double TARGET_FRAME_SECONDS = 1.0 / 60;
 
 void run_headless(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
+    EventPump events(tree, renderer);
     int64_t frames = std::max<int64_t>(1, std::llround(options.seconds.value_or(0) * engine::SceneTree::PHYSICS_FPS));
     for (int64_t i = 0; i < frames && !tree.quit_requested(); ++i) {
-        pump_events(tree, renderer);
+        events.pump();
         tree.step_fixed_frame();
         renderer.render(tree);
         renderer.present();
@@ -36,13 +42,15 @@ void run_headless(engine::SceneTree& tree, engine::Renderer& renderer, const Opt
 
 void run_window(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
     const double frequency = double(SDL_GetPerformanceFrequency());
+    EventPump events(tree, renderer);
     uint64_t last = SDL_GetPerformanceCounter();
     while (!tree.quit_requested()) {
-        pump_events(tree, renderer);
+        events.pump();
         uint64_t now = SDL_GetPerformanceCounter();
         double elapsed = std::min((now - last) / frequency, MAX_FRAME_SECONDS);
         last = now;
-        tree.step(int64_t(elapsed * engine::SceneTree::NS_PER_SECOND));
+        // Without the focus the game holds still; the window keeps drawing.
+        if (events.is_focused()) tree.step(int64_t(elapsed * engine::SceneTree::NS_PER_SECOND));
         renderer.render(tree);
         renderer.present();
         if (options.seconds && tree.time_seconds() >= *options.seconds) break;
@@ -68,6 +76,13 @@ int run_tree(const Options& options) {
     if (!made) return 1;
     auto* renderer = tree.add_service(std::move(made));
     cursors->set_cursor("mouse.png");
+    engine::InputRouter::of(tree).cursor_changed.connect([cursors](const std::string& name) { cursors->set_cursor(name); });
+    tree.add_service(std::make_unique<engine::Platform>(tree, renderer->window()));
+    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    auto* fonts = tree.add_service(std::make_unique<engine::FontLibrary>());
+    auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
+    // Japanese and Chinese share characters but not their forms: the locale picks the face.
+    translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
 
     if (options.demo.empty()) {
         start_game(tree);
@@ -86,7 +101,8 @@ int run_tree(const Options& options) {
 }  // namespace
 
 int run(const Options& options) {
-    // Headless needs no video at all: the canvas is a surface.
+    // Headless needs no video at all (the canvas is a surface) and no sound card.
+    if (options.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_EVENTS | (options.headless ? 0 : SDL_INIT_VIDEO)) != 0) {
         std::fprintf(stderr, "xenopsy: SDL cannot start: %s\n", SDL_GetError());
         return 1;

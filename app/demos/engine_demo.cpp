@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/demos/demos.h"
+#include "app/demos/engine_demo_boards.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
@@ -64,7 +65,12 @@ void build_engine_demo(SceneTree& tree) {
     auto* back = tree.root()->make_child<CanvasLayer>("Backdrop", -1);
     place(back, load("images/demo/backdrop.png"), {960, 540});
 
+    // The sprite showcase takes the upper left; the boards share the rest.
     auto* world = tree.root()->make_child<Node2D>("World");
+    world->set_position({0, 40});
+    world->set_scale({0.55f, 0.55f});
+    add_easing_board(tree.root(), {{1080, 110}, {820, 950}});
+    add_area_board(tree.root(), {{0, 620}, {1060, 440}});
     // Sizes: one vector picture rasterised at each scale it is drawn at.
     float x = 140;
     for (float scale : {0.25f, 0.5f, 0.75f, 1.f, 1.4f}) {

@@ -15,11 +15,11 @@
 
 #include "engine/core/node_ref.h"
 #include "engine/input/input_event.h"
+#include "engine/physics/area2d.h"
+#include "engine/ui/control.h"
 
 namespace engine {
 
-class Area2D;
-class Control;
 class SceneTree;
 
 class InputRouter {

@@ -1,0 +1,132 @@
+// Two boards of the engine showcase: every easing curve side by side, and areas
+// that light up when the pointer enters them or a moving area overlaps them.
+#include "app/demos/engine_demo_boards.h"
+
+#include <cmath>
+
+#include "engine/core/scene_tree.h"
+#include "engine/physics/area2d.h"
+#include "engine/render/canvas.h"
+#include "engine/time/easing.h"
+#include "engine/time/time_service.h"
+#include "engine/time/tween.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+const Color TEAL = Color::hex("48c6c9");
+const Color GOLD = Color::hex("c9bc53");
+const Color PINK = Color::hex("ff91b8");
+
+// A filled outline in local coordinates.
+class ShapeView : public Node2D {
+public:
+    std::vector<Vec2> outline;
+    Color fill = TEAL.with_alpha(0.25f);
+    Color line = TEAL;
+    void draw(Canvas& canvas) override {
+        if (outline.size() < 3) return;
+        canvas.draw_polygon(outline, fill);
+        canvas.draw_polyline(outline, line, 2, true);
+    }
+};
+
+std::vector<Vec2> circle_points(float radius, int steps = 40) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < steps; ++i) {
+        double a = 2 * PI * i / steps;
+        points.push_back({float(std::cos(a) * radius), float(std::sin(a) * radius)});
+    }
+    return points;
+}
+
+// An area drawn as its own outline, lit by the pointer (gold) and by overlaps (pink).
+class LitArea : public Area2D {
+public:
+    LitArea(Shape2D shape, std::vector<Vec2> outline) {
+        add_shape(std::move(shape));
+        view_ = make_child<ShapeView>();
+        view_->outline = std::move(outline);
+    }
+    void process(double) override {
+        bool overlapped = has_overlapping_areas();
+        Color c = is_mouse_over() ? GOLD : overlapped ? PINK : TEAL;
+        view_->line = c;
+        view_->fill = c.with_alpha(is_mouse_over() || overlapped ? 0.45f : 0.15f);
+    }
+
+private:
+    ShapeView* view_;
+};
+
+// A small marker on a rail: the dot an easing curve moves.
+class Dot : public Node2D {
+public:
+    Color color = TEAL;
+    void draw(Canvas& canvas) override { canvas.draw_circle({}, 7, color); }
+};
+
+class Rail : public Node2D {
+public:
+    float length = 0;
+    void draw(Canvas& canvas) override { canvas.draw_line({0, 0}, {length, 0}, TEAL.with_alpha(0.3f), 2); }
+};
+
+}  // namespace
+
+void add_easing_board(Node* parent, Rect2 area) {
+    auto* board = parent->make_child<Node2D>("Easing");
+    board->set_position(area.position);
+    const Trans curves[] = {Trans::Linear, Trans::Quad,    Trans::Cubic,   Trans::Circ,  Trans::Sine,
+                            Trans::Expo,   Trans::Back,    Trans::Elastic, Trans::Bounce};
+    const Ease eases[] = {Ease::In, Ease::Out, Ease::InOut};
+    const Color ease_colors[] = {TEAL, GOLD, PINK};
+    // Three columns (in, out, in-out), one row per curve.
+    float column = area.size.x / 3, row = area.size.y / 9;
+    float rail = column - 60;
+    for (int c = 0; c < 9; ++c)
+        for (int e = 0; e < 3; ++e) {
+            Vec2 start{e * column + 30, c * row + row / 2};
+            auto* r = board->make_child<Rail>();
+            r->set_position(start);
+            r->length = rail;
+            auto* dot = board->make_child<Dot>();
+            dot->color = ease_colors[e];
+            dot->set_position(start);
+            auto tween = create_tween(dot);
+            tween->set_loops(0);
+            tween->tween_property(dot, "position", start + Vec2{rail, 0}, 2.5).set_trans(curves[c]).set_ease(eases[e]);
+            tween->tween_interval(0.5);
+            tween->tween_property(dot, "position", start, 0.0);
+        }
+}
+
+void add_area_board(Node* parent, Rect2 area) {
+    auto* board = parent->make_child<Node2D>("Areas");
+    board->set_position(area.position);
+    Vec2 mid = area.size * 0.5f;
+
+    auto* box = board->make_child<LitArea>(Shape2D::rectangle(Vec2{160, 110}),
+                                           std::vector<Vec2>{{-80, -55}, {80, -55}, {80, 55}, {-80, 55}});
+    box->set_position({mid.x - 300, mid.y});
+    box->set_rotation_degrees(15);
+    auto* round = board->make_child<LitArea>(Shape2D::circle(70), circle_points(70));
+    round->set_position({mid.x, mid.y - 40});
+    std::vector<Vec2> hook{{-70, -70}, {70, -70}, {70, 70}, {20, 70}, {20, -20}, {-70, -20}};
+    auto* bent = board->make_child<LitArea>(Shape2D::polygon(hook), hook);
+    bent->set_position({mid.x + 300, mid.y});
+    bent->set_scale({1.2f, 0.9f});
+
+    // The moving area sweeps across the others on its own, so a still screenshot shows overlaps.
+    auto* probe = board->make_child<LitArea>(Shape2D::circle(36), circle_points(36));
+    probe->set_position({80, mid.y + 40});
+    auto sweep = create_tween(probe);
+    sweep->set_loops(0);
+    sweep->tween_property(probe, "position", Vec2{area.size.x - 80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+    sweep->tween_property(probe, "position", Vec2{80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+}
+
+}  // namespace app
