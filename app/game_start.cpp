@@ -1,8 +1,5 @@
 #include "app/game_start.h"
 
-#include <memory>
-
-#include "engine/audio/audio.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/scene_tree.h"
 #include "game/content_check.h"
@@ -12,7 +9,6 @@ namespace app {
 
 void start_game(engine::SceneTree& tree) {
     const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
-    if (!tree.service<engine::Audio>()) tree.add_service(std::make_unique<engine::Audio>(paths.root()));
     xenopsy::FaultLog log;
     xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game itself, as the app starts it: the engine services the game needs on top
-// of the renderer's, then the singletons, which open the splash.
+// The game itself, as the app starts it once the engine services are in: the
+// singletons, which open the splash.
 
 namespace engine {
 class SceneTree;

@@ -20,6 +20,9 @@ public:
 
     explicit Data(Catalogue catalogue);
 
+    // Takes the tree's translation for the display texts.
+    void enter_tree() override;
+
 };
 
 }  // namespace xenopsy

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/render/cursors.h"
+#include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
 #include "game/singletons/singleton.h"
 #include "game/tools/scanning_tool.h"
@@ -15,8 +15,7 @@ Global* Global::of(const engine::SceneTree& tree) { return find_singleton<Global
 Global::Global() : engine::Node(NODE_NAME) {}
 
 void Global::hover_mouse(bool is_entered) {
-    if (auto* cursors = tree() ? tree()->service<engine::Cursors>() : nullptr)
-        cursors->set_cursor(is_entered ? "hover.png" : "mouse.png");
+    if (tree()) engine::InputRouter::of(*tree()).set_cursor(is_entered ? "hover.png" : "mouse.png");
 }
 
 engine::Node* Global::random_spot(const engine::Node* container) {
