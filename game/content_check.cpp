@@ -5,6 +5,7 @@
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/game_tuning_loader.h"
+#include "game/screens/game_screens.h"
 
 namespace xenopsy {
 
@@ -16,6 +17,7 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
     if (options.pictures) check_catalogue_pictures(catalogue, paths, log);
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
+    make_game_screens(paths, log);
     return log;
 }
 
