@@ -1,6 +1,8 @@
+#include "engine/text/translation.h"
 #include "engine/time/animation_player.h"
 #include "engine/time/timer.h"
 #include "engine/ui/color_rect.h"
+#include "game/screens/splash_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/level_generator.h"
 #include "game/singletons/save_manager.h"
@@ -138,4 +140,38 @@ TEST_F(GameWorld, BusListenersRunInTheOrderTheyConnected) {
     global().level_finished.connect([&] { calls.push_back("report"); });
     global().level_finished.emit();
     EXPECT_EQ(calls, (std::vector<std::string>{"grading", "verdict", "report"}));
+}
+
+TEST_F(GameWorld, TheSplashFadesThenOpensTheMenuAndMarksItselfDone) {
+    auto content = test_content();
+    content.screens.add("first", [] { return std::make_unique<SplashScreen>(SplashLayout{}); });
+    start(std::move(content));
+    auto* splash = dynamic_cast<SplashScreen*>(manager().current_scene());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FLOAT_EQ(splash->overlay().get_modulate().a, 1.0f);
+    harness->advance(SplashScreen::REVEAL_SECONDS);
+    EXPECT_NEAR(splash->overlay().get_modulate().a, 0.0f, 1e-4);
+    harness->advance(SplashScreen::HOLD_SECONDS + SplashScreen::HIDE_SECONDS - 1.0 / 60);
+    EXPECT_FALSE(global().splash);
+    harness->frame();
+    EXPECT_TRUE(global().splash);
+    // The faded switch to the menu is under way.
+    EXPECT_NE(overlay(), nullptr);
+    harness->advance(FADE_SECONDS);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->name(), "second");
+}
+
+TEST(SplashScreen, TheLogoFollowsTheLanguage) {
+    EXPECT_STREQ(SplashScreen::logo_for("zh"), "images/cn_logo.png");
+    EXPECT_STREQ(SplashScreen::logo_for("en"), "images/logo.png");
+    EXPECT_STREQ(SplashScreen::logo_for("ja"), "images/logo.png");
+}
+
+TEST_F(GameWorld, DataTranslatesItsTextsThroughTheTree) {
+    write("locale/en.po", "msgid \"YES\"\nmsgstr \"Yes\"\n");
+    harness = std::make_unique<engine::Harness>();
+    tree().add_service(std::make_unique<engine::Translation>(engine::ContentPaths(dir)));
+    xenopsy::add_singletons(tree(), test_content());
+    EXPECT_EQ(Data::of(tree())->tr("YES"), "Yes");
 }
