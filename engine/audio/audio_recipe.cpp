@@ -107,14 +107,22 @@ EffectRecipe read_effect(Fields& f) {
     return r;
 }
 
-// Notes as a list of strings or one string split at spaces.
+// Notes as one string or a list of strings (a bar each, say), every string split at spaces.
 std::vector<std::string> note_texts(const json& v) {
     std::vector<std::string> texts;
-    if (v.is_string()) {
-        std::istringstream words(v.get<std::string>());
+    auto split = [&](const std::string& text) {
+        std::istringstream words(text);
         for (std::string w; words >> w;) texts.push_back(w);
+    };
+    if (v.is_string()) {
+        split(v.get<std::string>());
     } else {
-        for (const json& n : v) texts.push_back(n.is_string() ? n.get<std::string>() : std::string("?"));
+        for (const json& n : v) {
+            if (n.is_string())
+                split(n.get<std::string>());
+            else
+                texts.push_back("?");
+        }
     }
     return texts;
 }
@@ -127,6 +135,7 @@ LoopVoice read_voice(const json& object, const std::string& label, const std::st
     f.integer("octave", octave, 0, 9);
     f.number("volume", v.volume, 0, 1);
     f.number("duty", v.duty, 0, 1);
+    f.number("lowpass_cutoff", v.lowpass_cutoff, 0, 20000);
     f.number("attack", v.attack, 0, LONG);
     f.number("decay", v.decay, 0, LONG);
     f.number("sustain", v.sustain, 0, 1);
@@ -185,6 +194,21 @@ std::vector<T> read_list(Fields& f, const char* name, Read read) {
     return items;
 }
 
+LayeredEffect::Layer read_layer(const json& object, const std::string& label, const std::string& prefix) {
+    Fields f(object, label, prefix);
+    LayeredEffect::Layer layer;
+    f.number("delay", layer.delay, 0, LONG);
+    layer.effect = read_effect(f);
+    f.finish();
+    return layer;
+}
+
+LayeredEffect read_layers(Fields& f) {
+    LayeredEffect r;
+    r.layers = read_list<LayeredEffect::Layer>(f, "layers", read_layer);
+    return r;
+}
+
 LoopRecipe read_loop(Fields& f) {
     LoopRecipe r;
     f.number("tempo", r.tempo, 1, 1000);
@@ -212,12 +236,14 @@ std::optional<AudioRecipe> parse_audio_recipe(const json& j, const std::string& 
     Fields f(j, label);
     std::string type = "effect";
     if (const json* t = f.get("type")) {
-        if (t->is_string() && (*t == "effect" || *t == "loop"))
+        if (t->is_string() && (*t == "effect" || *t == "layers" || *t == "loop"))
             type = t->get<std::string>();
         else
-            f.fault("type", "expected \"effect\" or \"loop\"");
+            f.fault("type", "expected \"effect\", \"layers\" or \"loop\"");
     }
-    AudioRecipe recipe = type == "loop" ? AudioRecipe(read_loop(f)) : AudioRecipe(read_effect(f));
+    AudioRecipe recipe = type == "loop"     ? AudioRecipe(read_loop(f))
+                         : type == "layers" ? AudioRecipe(read_layers(f))
+                                            : AudioRecipe(read_effect(f));
     f.finish();
     return recipe;
 }
@@ -238,6 +264,7 @@ std::optional<AudioRecipe> read_audio_recipe(const std::filesystem::path& file) 
 
 std::vector<float> synthesize(const AudioRecipe& recipe, int rate) {
     if (auto* e = std::get_if<EffectRecipe>(&recipe)) return synthesize_effect(*e, rate);
+    if (auto* l = std::get_if<LayeredEffect>(&recipe)) return synthesize_layers(*l, rate);
     return synthesize_loop(std::get<LoopRecipe>(recipe), rate);
 }
 

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-using AudioRecipe = std::variant<EffectRecipe, LoopRecipe>;
+using AudioRecipe = std::variant<EffectRecipe, LayeredEffect, LoopRecipe>;
 
 // --- reading: nullopt only when the file cannot be read or is not a JSON object
 std::optional<AudioRecipe> read_audio_recipe(const std::filesystem::path& file);

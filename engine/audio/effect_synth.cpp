@@ -102,4 +102,22 @@ std::vector<float> synthesize_effect(const EffectRecipe& r, int rate) {
     return out;
 }
 
+double LayeredEffect::length_seconds() const {
+    double end = 0.0;
+    for (const Layer& layer : layers) end = std::max(end, layer.delay + layer.effect.length_seconds());
+    return end;
+}
+
+std::vector<float> synthesize_layers(const LayeredEffect& recipe, int rate) {
+    std::vector<float> out;
+    for (const LayeredEffect::Layer& layer : recipe.layers) {
+        const std::vector<float> part = synthesize_effect(layer.effect, rate);
+        const size_t start = size_t(std::lround(layer.delay * rate));
+        if (out.size() < start + part.size()) out.resize(start + part.size(), 0.0f);
+        for (size_t i = 0; i < part.size(); ++i) out[start + i] += part[i];
+    }
+    limit_to_full_scale(out);
+    return out;
+}
+
 }  // namespace engine

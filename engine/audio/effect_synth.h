@@ -36,8 +36,21 @@ struct EffectRecipe {
     double length_seconds() const { return attack + sustain + decay; }
 };
 
+// Several effects mixed into one sound, each starting `delay` seconds in: a chord of
+// chimes, a crack then a crunch. Lasts until the last layer ends.
+struct LayeredEffect {
+    struct Layer {
+        double delay = 0.0;
+        EffectRecipe effect;
+    };
+    std::vector<Layer> layers;
+
+    double length_seconds() const;
+};
+
 // Mono samples at `rate`; never beyond ±1 (a recipe that filters itself louder is scaled down).
 std::vector<float> synthesize_effect(const EffectRecipe& recipe, int rate);
+std::vector<float> synthesize_layers(const LayeredEffect& recipe, int rate);
 
 // Scales `samples` down so that no value exceeds full scale; quiet sounds are left alone.
 void limit_to_full_scale(std::vector<float>& samples);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/audio/effect_synth.h"
+#include "engine/audio/filters.h"
 
 namespace engine {
 
@@ -77,12 +78,15 @@ void render_voice(const LoopVoice& voice, uint32_t seed, const LoopRecipe& r, in
     const size_t frames = out.size();
     for (const NoteSpan& note : note_spans(voice, size_t(r.steps), step_frame)) {
         Oscillator osc(voice.wave, seed++);
+        ResonantLowPass lowpass;
+        if (voice.lowpass_cutoff > 0.0) lowpass.set(voice.lowpass_cutoff, 0.0, rate);
         const double cycles = note_frequency(note.midi) / rate;
         const double held = double(note.off - note.on) / rate;
         const size_t length = (note.off - note.on) + size_t(std::lround(std::max(0.0, voice.release) * rate));
         // At most one loop long, so a long release cannot pile onto itself.
         for (size_t k = 0; k < std::min(length, frames); ++k) {
             float s = osc.next(cycles, voice.duty);
+            if (voice.lowpass_cutoff > 0.0) s = lowpass.process(s);
             out[(note.on + k) % frames] += float(s * voice.volume * note_envelope(voice, double(k) / rate, held));
         }
     }

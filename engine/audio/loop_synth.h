@@ -18,6 +18,8 @@ struct LoopVoice {
     static constexpr int HOLD = -2;  // a step that holds the previous note
     Waveform wave = Waveform::Square;
     double volume = 0.3, duty = 0.5;
+    // A gentle low-pass on every note, Hz (0 = off): softens noise hits and bright waves.
+    double lowpass_cutoff = 0.0;
     // Per note, seconds (sustain is a level 0..1 held until the note ends).
     double attack = 0.005, decay = 0.1, sustain = 0.6, release = 0.05;
     // MIDI note numbers per step (69 = A4 = 440 Hz), or REST / HOLD.

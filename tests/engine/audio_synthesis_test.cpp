@@ -91,6 +91,24 @@ TEST(EffectSynthesis, PitchMotionShowsInTheWaveform) {
     EXPECT_NEAR(frequency_at(s, 0.6, 0.9, 44100), 600, 10);
 }
 
+TEST(LayeredSynthesis, LayersStartAtTheirDelayAndTheLastOneSetsTheLength) {
+    testing::internal::CaptureStderr();
+    auto recipe = parse(R"({"type": "layers", "layers": [
+        {"wave": "sine", "attack": 0, "sustain": 0.1, "decay": 0, "volume": 0.8},
+        {"delay": 0.3, "wave": "square", "attack": 0, "sustain": 0.05, "decay": 0.15, "volume": 0.8, "frequncy": 9},
+        {"delay": 0.35, "wave": "square", "attack": 0, "sustain": 0.1, "decay": 0, "volume": 0.8}]})");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "AUDIO RECIPE ERROR: test.json: unknown field \"layers[1].frequncy\"\n");
+    auto s = synthesize(recipe, 10000);
+    ASSERT_EQ(s.size(), 5000u);  // the second layer ends last, at 0.5 s
+    EXPECT_GT(peak({s.begin(), s.begin() + 1000}), 0.3f);
+    EXPECT_EQ(peak({s.begin() + 1000, s.begin() + 3000}), 0.0f);  // the gap before the second
+    EXPECT_GT(peak({s.begin() + 3000, s.begin() + 3100}), 0.3f);
+    // Two loud layers in step add up, and the sum is scaled down rather than clipped.
+    EXPECT_FLOAT_EQ(peak({s.begin() + 3500, s.begin() + 3600}), 1.0f);
+    EXPECT_LE(peak(s), 1.0f);
+}
+
 TEST(LoopSynthesis, LoopsMeetThemselvesWithoutASeam) {
     // 50.3 Hz does not fit a one-second loop; tuned to 50 it does.
     auto hum = parse(R"({"type": "loop", "length": 1.0,
@@ -110,6 +128,22 @@ TEST(LoopSynthesis, LoopsMeetThemselvesWithoutASeam) {
     EXPECT_LE(std::abs(s.front() - s.back()), largest_step(s) * 1.01f);
 }
 
+TEST(LoopSynthesis, AVoiceLowPassDarkensItsNotes) {
+    auto crossings = [](const std::vector<float>& s) {
+        size_t n = 0;
+        for (size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0) != (s[i] < 0);
+        return n;
+    };
+    auto hit = [](const std::string& filter) {
+        std::string text = R"({"type": "loop", "voices": [{"wave": "noise", "sustain": 1, )" + filter;
+        return parse((text + R"("notes": "C7 - . ."}]})").c_str());
+    };
+    auto open = synthesize(hit(""), 44100), muffled = synthesize(hit(R"("lowpass_cutoff": 400,)"), 44100);
+    ASSERT_EQ(open.size(), muffled.size());
+    EXPECT_GT(crossings(open), 5 * crossings(muffled));
+    EXPECT_GT(peak(muffled), 0.02f);
+}
+
 TEST(LoopSynthesis, NotesAreReadByName) {
     struct Case {
         const char* text;
@@ -119,6 +153,11 @@ TEST(LoopSynthesis, NotesAreReadByName) {
         EXPECT_EQ(parse_note(c.text, 4), c.midi) << c.text;
     for (const char* bad : {"", "H", "C10", "Cx", "#"}) EXPECT_FALSE(parse_note(bad, 4)) << bad;
     EXPECT_DOUBLE_EQ(note_frequency(69), 440.0);
+    // A list of bars reads as the steps of its strings one after another.
+    auto bars = parse(R"({"type": "loop", "voices": [{"notes": ["A - . C", "D"]}, {"notes": ["E", "F"]}]})");
+    EXPECT_EQ(std::get<LoopRecipe>(bars).voices.at(0).steps,
+              (std::vector<int>{69, LoopVoice::HOLD, LoopVoice::REST, 60, 62}));
+    EXPECT_EQ(std::get<LoopRecipe>(bars).steps, 5);
 }
 
 TEST(AudioRecipes, FaultsNameTheFileAndFieldAndTheRestLoads) {
