@@ -89,8 +89,9 @@ struct PlantedFault : testing::Test {
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(content_root / "catalogue", root / "catalogue", fs::copy_options::recursive);
-        // The rest of what the check reads: the tuning values and the screens' layouts.
+        // The rest of what the check reads: the tuning values, the screens' layouts, the sounds.
         fs::copy(content_root / "game.json", root / "game.json");
+        fs::copy(content_root / "audio", root / "audio", fs::copy_options::recursive);
         fs::create_directories(root / "layouts");
         fs::copy(content_root / "layouts/screens", root / "layouts/screens", fs::copy_options::recursive);
     }
