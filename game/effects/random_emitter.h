@@ -1,27 +1,24 @@
 #pragma once
 // A particle emitter that fires at random moments, 3 to 5 s apart, for sparks and
-// dust that should not pulse like a clock. Written over any emitter node that can be
-// started with set_emitting(true), so it takes the engine's particle node as it is.
+// dust that should not pulse like a clock. Laid out as a one-shot burst, it fires
+// one burst each time.
 
-#include <concepts>
 #include <string>
 
-#include "engine/core/node.h"
-#include "engine/core/scene_tree.h"
-#include "engine/time/timer.h"
+#include "engine/scene2d/particles2d.h"
+
+namespace engine {
+class Timer;
+}
 
 namespace xenopsy {
 
-template <typename T>
-concept ParticleEmitter = std::derived_from<T, engine::Node> && requires(T emitter) { emitter.set_emitting(true); };
-
-template <ParticleEmitter Emitter>
-class RandomEmitter : public Emitter {
+class RandomEmitter : public engine::Particles2D {
 public:
     static constexpr double MIN_WAIT_SECONDS = 3;
     static constexpr double MAX_WAIT_SECONDS = 5;
 
-    using Emitter::Emitter;
+    explicit RandomEmitter(std::string name = "RandomEmitter") : engine::Particles2D(std::move(name)) {}
 
     // Left to its own laid-out behaviour: nothing is scheduled.
     bool once = false;
@@ -29,20 +26,10 @@ public:
     // The timer between bursts; null when `once`.
     engine::Timer* timer() const { return timer_; }
 
-    void ready() override {
-        Emitter::ready();
-        if (once) return;
-        timer_ = this->template make_child<engine::Timer>("EmitTimer");
-        timer_->set_one_shot(true);
-        timer_->timeout.connect(this, [this] {
-            this->set_emitting(true);
-            start_wait();
-        });
-        start_wait();
-    }
+    void ready() override;
 
 private:
-    void start_wait() { timer_->start(this->tree()->random().range_float(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS)); }
+    void start_wait();
 
     engine::Timer* timer_ = nullptr;
 };

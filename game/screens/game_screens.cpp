@@ -2,6 +2,7 @@
 
 #include "engine/time/animation_json.h"
 #include "game/screens/loading_screen.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/splash_screen.h"
 
 namespace xenopsy {
@@ -28,6 +29,8 @@ ScreenRegistry make_game_screens(const engine::ContentPaths& paths, FaultLog& lo
         return std::make_unique<LoadingScreen>(animations);
     });
     screens.add("splash", [layout = load_splash_layout(paths, log)] { return std::make_unique<SplashScreen>(layout); });
+    screens.add("main_menu",
+                [layout = load_main_menu_layout(paths, log)] { return std::make_unique<MainMenu>(layout); });
     return screens;
 }
 

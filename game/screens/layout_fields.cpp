@@ -1,6 +1,10 @@
 #include "game/screens/layout_fields.h"
 
+#include "engine/render/renderer.h"
+
 namespace xenopsy {
+
+engine::Vec2 canvas_size() { return {float(engine::Renderer::WIDTH), float(engine::Renderer::HEIGHT)}; }
 
 bool read_vec2(JsonRecord& record, std::string_view key, engine::Vec2& out, bool required) {
     const nlohmann::json* value = record.array(key, required);

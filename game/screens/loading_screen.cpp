@@ -2,19 +2,19 @@
 
 #include <cstdio>
 
-#include "engine/render/renderer.h"
 #include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
 #include "engine/time/animation_player.h"
 #include "engine/time/timer.h"
 #include "engine/ui/color_rect.h"
+#include "game/screens/layout_fields.h"
 
 namespace xenopsy {
 
 LoadingScreen::LoadingScreen(std::map<std::string, engine::Animation> animations)
     : engine::CanvasLayer("LoadingScreen", LAYER) {
     fade_ = make_child<engine::ColorRect>("Fade", engine::BLACK);
-    fade_->set_size({float(engine::Renderer::WIDTH), float(engine::Renderer::HEIGHT)});
+    fade_->set_size(canvas_size());
     fade_->set_mouse_filter(engine::MouseFilter::Ignore);
     // Clear until the animation darkens it.
     fade_->set_modulate(engine::Color(1, 1, 1, 0));

@@ -1,6 +1,5 @@
 #include "game/screens/splash_screen.h"
 
-#include "engine/render/renderer.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/task/task_scope.h"
@@ -26,7 +25,7 @@ SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log
 }
 
 SplashScreen::SplashScreen(const SplashLayout& layout) : engine::Control("SplashScreen") {
-    const engine::Vec2 canvas{float(engine::Renderer::WIDTH), float(engine::Renderer::HEIGHT)};
+    const engine::Vec2 canvas = canvas_size();
     set_size(canvas);
     auto* background = make_child<engine::ColorRect>("Background", layout.background);
     background->set_size(canvas);

@@ -4,6 +4,8 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
+#include "engine/scene2d/canvas_layer.h"
+#include "game/screens/tooltip_panel.h"
 #include "game/singletons/singleton.h"
 #include "game/tools/scanning_tool.h"
 
@@ -35,6 +37,21 @@ engine::Node* Global::random_spot(const engine::Node* container) {
 // The canvas is always the full 1920×1080; the window letterboxes it.
 float Global::get_screen_hor_center() const { return engine::Renderer::WIDTH / 2.0f; }
 float Global::get_screen_ver_center() const { return engine::Renderer::HEIGHT / 2.0f; }
+
+void Global::show_tooltip(const std::string& text) {
+    hide_tooltip();
+    if (tree()) tree()->root()->make_child<TooltipPanel>(text);
+}
+
+void Global::hide_tooltip() {
+    if (!tree()) return;
+    // Out of the group and out of sight at once; freed at the end of the frame.
+    for (engine::Node* node : tree()->get_nodes_in_group(TooltipPanel::GROUP)) {
+        node->remove_from_group(TooltipPanel::GROUP);
+        if (auto* layer = dynamic_cast<engine::CanvasLayer*>(node)) layer->set_visible(false);
+        node->queue_free();
+    }
+}
 
 void Global::input(engine::InputEvent& event) {
     if (!event.is_action_pressed("right_click")) return;

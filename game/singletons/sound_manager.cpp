@@ -10,6 +10,9 @@
 #include "engine/input/input_event.h"
 #include "engine/task/task_scope.h"
 #include "engine/task/waits.h"
+#include "engine/time/time_service.h"
+#include "engine/time/tween.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/color_rect.h"
 #include "game/singletons/singleton.h"
 
@@ -156,7 +159,31 @@ void SoundManager::play_click(const std::string& sound) {
     click_player_->play();
 }
 
-void SoundManager::_on_node_added(engine::Node* node) { wire_darker(node); }
+void SoundManager::_on_node_added(engine::Node* node) {
+    wire_button(node);
+    wire_darker(node);
+}
+
+void SoundManager::wire_button(engine::Node* node) {
+    auto* button = dynamic_cast<engine::BaseButton*>(node);
+    if (!button || !first_sight(button)) return;
+    // The handlers live in the button's own signals, so they go with it.
+    button->pressed.connect(this, [this, button] {
+        if (!button->is_disabled()) play_click(CLICK_SOUND);
+    });
+    button->pressed_while_disabled.connect(this, [this, button] {
+        play_click(REFUSAL_SOUND);
+        flash_refusal(button);
+    });
+}
+
+void SoundManager::flash_refusal(engine::BaseButton* button) {
+    const engine::Color tint = engine::Color::hex(REFUSAL_TINT);
+    auto tween = engine::create_tween(button);
+    tween->set_trans(engine::Trans::Bounce).set_ease(engine::Ease::Out);
+    tween->tween_property(button, "modulate", tint, REFUSAL_FLASH_SECONDS);
+    tween->tween_property(button, "modulate", engine::WHITE, REFUSAL_FLASH_SECONDS);
+}
 
 void SoundManager::wire_darker(engine::Node* node) {
     auto* rect = dynamic_cast<engine::ColorRect*>(node);

@@ -16,6 +16,7 @@
 namespace engine {
 class AudioStream;
 class AudioStreamPlayer;
+class BaseButton;
 class MusicPlayer;
 class MusicTrack;
 class SceneTree;
@@ -76,7 +77,9 @@ private:
     void add_pending_players();
     // Gives interface nodes their sounds as they enter the tree.
     void _on_node_added(engine::Node* node);
+    void wire_button(engine::Node* node);
     void wire_darker(engine::Node* node);
+    void flash_refusal(engine::BaseButton* button);
     // True the first time a node is seen: each gets its handlers once.
     bool first_sight(engine::Node* node);
 

@@ -9,14 +9,6 @@ using namespace xenopsy;
 
 namespace {
 
-// Stands in for a particle node: counts its starts.
-class FakeParticles : public engine::Node {
-public:
-    using engine::Node::Node;
-    int bursts = 0;
-    void set_emitting(bool on) { bursts += on ? 1 : 0; }
-};
-
 struct LitRoom {
     FlickeringLight* light;
     engine::Timer* timer;
@@ -58,24 +50,34 @@ TEST(FlickeringLight, ALitLightStuttersThenWaitsLong) {
     EXPECT_GT(timer->time_left(), FlickeringLight::MIN_WAIT_SECONDS - 0.1);
 }
 
-TEST(RandomEmitter, FiresEveryThreeToFiveSecondsUnlessLeftAlone) {
+TEST(RandomEmitter, BurstsEveryThreeToFiveSecondsUnlessLeftAlone) {
     engine::SceneTree tree;
     // `once` is a content setting, set before the emitter enters.
-    auto once = std::make_unique<RandomEmitter<FakeParticles>>("Once");
+    auto once = std::make_unique<RandomEmitter>("Once");
     once->once = true;
+    once->one_shot = true;
     auto* left_alone = tree.root()->add_child(std::move(once));
     EXPECT_EQ(left_alone->timer(), nullptr);
 
-    auto* sparks = tree.root()->make_child<RandomEmitter<FakeParticles>>("Sparks");
+    auto burst = std::make_unique<RandomEmitter>("Sparks");
+    burst->one_shot = true;
+    burst->lifetime = 0.5;
+    auto* sparks = tree.root()->add_child(std::move(burst));
     ASSERT_NE(sparks->timer(), nullptr);
-    const double first_wait = sparks->timer()->get_wait_time();
-    EXPECT_GE(first_wait, 3);
-    EXPECT_LE(first_wait, 5);
-    tree.advance(first_wait + 1.0 / 60);
-    EXPECT_EQ(sparks->bursts, 1);
-    tree.advance(5.1);
-    EXPECT_EQ(sparks->bursts, 2);
-    EXPECT_EQ(left_alone->bursts, 0);
+    int bursts = 0;
+    sparks->finished.connect([&] { ++bursts; });
+    for (int round = 0; round < 3; ++round) {
+        const double period = sparks->timer()->get_wait_time();
+        EXPECT_GE(period, RandomEmitter::MIN_WAIT_SECONDS);
+        EXPECT_LE(period, RandomEmitter::MAX_WAIT_SECONDS);
+        tree.advance(sparks->timer()->time_left() - 0.1);
+        EXPECT_FALSE(sparks->is_emitting());
+        tree.advance(0.2);
+        EXPECT_TRUE(sparks->is_emitting()) << "round " << round;
+        tree.advance(1.0);  // the burst is over long before the next wait ends
+        EXPECT_EQ(bursts, round + 1);
+    }
+    EXPECT_FALSE(left_alone->is_emitting());
 }
 
 TEST_F(GameWorld, TheBeeperBeepsOneOfItsSoundsAtAFixedRandomPeriod) {
