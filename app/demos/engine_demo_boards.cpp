@@ -7,6 +7,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
 #include "engine/render/canvas.h"
+#include "engine/render/materials/make_material.h"
+#include "engine/render/resources.h"
+#include "engine/scene2d/particles2d.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/time/timer.h"
 #include "engine/time/easing.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
@@ -127,6 +132,52 @@ void add_area_board(Node* parent, Rect2 area) {
     sweep->set_loops(0);
     sweep->tween_property(probe, "position", Vec2{area.size.x - 80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
     sweep->tween_property(probe, "position", Vec2{80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+}
+
+void add_material_board(Node* parent, Rect2 area) {
+    auto* board = parent->make_child<Node2D>("Materials");
+    board->set_position(area.position);
+    auto picture = parent->tree()->service<Resources>()->load_texture("images/demo/specimen.png");
+    const char* names[] = {"hologram", "teleport", "outline", "wind"};
+    float cell = area.size.x / 5;
+    for (int i = 0; i < 4; ++i) {
+        auto* sprite = board->make_child<Sprite2D>();
+        sprite->set_texture(picture);
+        sprite->set_position({cell * (i + 0.5f), area.size.y / 2});
+        sprite->set_scale({0.6f, 0.6f});
+        sprite->material = make_material(names[i], i == 2 ? nlohmann::json{{"color", "c9bc53"}, {"width", 6}}
+                                                          : nlohmann::json::object());
+    }
+    // The teleport dissolves and comes back, over and over.
+    Node* teleported = board->get_child(1);
+    auto beam = create_tween(teleported);
+    beam->set_loops(0);
+    beam->tween_property(teleported, "material:progress", 1.f, 4.0);
+    beam->tween_interval(0.3);
+    beam->tween_property(teleported, "material:progress", 0.f, 4.0);
+
+    // Sparks fly from the last cell three times in two seconds.
+    auto* sparks = board->make_child<Particles2D>();
+    sparks->set_position({cell * 4.5f, area.size.y / 2});
+    sparks->amount = 40;
+    sparks->lifetime = 0.9;
+    sparks->one_shot = true;
+    sparks->explosiveness = 1;
+    sparks->direction = {0, -1};
+    sparks->spread = 70;
+    sparks->initial_velocity_min = 120;
+    sparks->initial_velocity_max = 320;
+    sparks->gravity = {0, 400};
+    sparks->scale_start = 0.8f;
+    sparks->scale_end = 0.1f;
+    sparks->color_start = Color::hex("fff2b0");
+    sparks->color_end = Color::hex("fb563b").with_alpha(0);
+    sparks->blend = BlendMode::Add;
+    sparks->set_emitting(true);
+    auto* again = sparks->make_child<Timer>();
+    again->set_wait_time(0.75);
+    again->timeout.connect(sparks, [sparks] { sparks->set_emitting(true); });
+    again->start();
 }
 
 }  // namespace app
