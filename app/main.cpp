@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/game_start.h"
 #include "app/options.h"
 #include "app/run.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "xenopsy: %s\n%s", error.c_str(), app::usage());
         return 2;
     }
+    if (options->check_content) return app::check_game_content();
     return app::run(*options);
 }

@@ -23,16 +23,20 @@ bool parse_size(std::string_view text, int& w, int& h) {
 
 const char* usage() {
     return "usage: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S] [--screenshot FILE] "
-           "[--window WxH] [--locale LOCALE]\n";
+           "[--window WxH] [--locale LOCALE] [--check-content]\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        // Every option but --headless takes one value.
+        // Every option but --headless and --check-content takes one value.
         if (arg == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (arg == "--check-content") {
+            options.check_content = true;
             continue;
         }
         bool known = arg == "--seed" || arg == "--demo" || arg == "--seconds" || arg == "--screenshot" ||

@@ -9,6 +9,7 @@
 
 #include "app/demos/demos.h"
 #include "app/event_pump.h"
+#include "app/game_start.h"
 #include "engine/core/content_paths.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
@@ -84,7 +85,9 @@ int run_tree(const Options& options) {
     translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
     translation->set_locale(options.locale);
 
-    if (!options.demo.empty() && !build_demo(options.demo, tree)) {
+    if (options.demo.empty()) {
+        start_game(tree);
+    } else if (!build_demo(options.demo, tree)) {
         std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
         return 2;
     }

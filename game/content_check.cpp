@@ -1,11 +1,32 @@
 #include "game/content_check.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "game/effects/beeper.h"
 
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/game_tuning_loader.h"
+#include "game/screens/game_screens.h"
+#include "game/singletons/sound_manager.h"
 
 namespace xenopsy {
+
+namespace {
+
+// The sounds the game plays by itself, whatever the screen.
+void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
+    std::vector<std::string> sounds = {SoundManager::CLICK_SOUND, SoundManager::REFUSAL_SOUND};
+    for (const auto* list : {&SoundManager::TRACKS, &SoundManager::AMBIENTS, &Beeper::SOUNDS})
+        sounds.insert(sounds.end(), list->begin(), list->end());
+    for (const auto& sound : sounds)
+        if (!paths.resolve(sound, engine::Audio::sound_extensions())) log.add(sound, "", "sound not found");
+}
+
+}  // namespace
 
 FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
     FaultLog log;
@@ -13,6 +34,10 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
     if (options.pictures) check_catalogue_pictures(catalogue, paths, log);
+    GameTuning tuning;
+    load_game_tuning(paths, tuning, log);
+    make_game_screens(paths, log);
+    check_interface_sounds(paths, log);
     return log;
 }
 

@@ -5,8 +5,10 @@
 
 namespace xenopsy {
 
-std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
-                                                FaultLog& log) {
+namespace {
+
+template <typename Json>
+std::optional<Json> read_json(const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
     const auto resolved = paths.resolve(file);
     if (!resolved) {
         log.add(file, "", "file not found");
@@ -16,11 +18,23 @@ std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& path
     std::ostringstream text;
     text << stream.rdbuf();
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, true);
+        return Json::parse(text.str(), nullptr, true, true);
     } catch (const nlohmann::json::exception& error) {
         log.add(file, "", std::string("not valid JSON: ") + error.what());
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
+                                                FaultLog& log) {
+    return read_json<nlohmann::json>(paths, file, log);
+}
+
+std::optional<nlohmann::ordered_json> read_ordered_content_file(const engine::ContentPaths& paths,
+                                                                const std::string& file, FaultLog& log) {
+    return read_json<nlohmann::ordered_json>(paths, file, log);
 }
 
 }  // namespace xenopsy

@@ -13,6 +13,9 @@ namespace xenopsy {
 
 std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
                                                 FaultLog& log);
+// The same, keeping the order in which the file writes the fields of each object.
+std::optional<nlohmann::ordered_json> read_ordered_content_file(const engine::ContentPaths& paths,
+                                                                const std::string& file, FaultLog& log);
 
 // Calls `load(record, path)` for each entry of the list under `key` in `document`. The
 // path names the entry by its id field ("aliens[NARL]"), or by position when it has

@@ -89,6 +89,11 @@ struct PlantedFault : testing::Test {
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(content_root / "catalogue", root / "catalogue", fs::copy_options::recursive);
+        // The rest of what the check reads: the tuning values, the screens' layouts, the sounds.
+        fs::copy(content_root / "game.json", root / "game.json");
+        fs::copy(content_root / "audio", root / "audio", fs::copy_options::recursive);
+        fs::create_directories(root / "layouts");
+        fs::copy(content_root / "layouts/screens", root / "layouts/screens", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -129,6 +134,12 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "organs[Grolnix].vital", "expected true or false"},
         {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "",
          "not valid JSON"},
+        {"game.json", "\"requests_day\": 10,", "\"requests_day\": 10, \"bonus_day\": 3,", "game.json", "bonus_day",
+         "unknown field"},
+        {"game.json", "\"cryo_price\": {\"0\": 0,", "\"cryo_price\": {\"0\": \"free\",", "game.json", "cryo_price.0",
+         "expected a whole number"},
+        {"layouts/screens/loading_screen.json", "\"fade_to_black\"", "\"fade_out\"",
+         "layouts/screens/loading_screen.json", "fade_to_black", "missing"},
     };
     for (const Plant& plant : plants) {
         SetUp();

@@ -1,0 +1,18 @@
+#include "app/game_start.h"
+
+#include "engine/core/content_paths.h"
+#include "engine/core/scene_tree.h"
+#include "game/content_check.h"
+#include "game/singletons/autoload.h"
+
+namespace app {
+
+void start_game(engine::SceneTree& tree) {
+    const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
+    xenopsy::FaultLog log;
+    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
+}
+
+int check_game_content() { return xenopsy::check_content(engine::ContentPaths(XENOPSY_CONTENT_DIR)); }
+
+}  // namespace app

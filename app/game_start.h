@@ -1,0 +1,16 @@
+#pragma once
+// The game itself, as the app starts it once the engine services are in: the
+// singletons, which open the splash.
+
+namespace engine {
+class SceneTree;
+}
+
+namespace app {
+
+void start_game(engine::SceneTree& tree);
+
+// `xenopsy --check-content`: the exit code of the content check.
+int check_game_content();
+
+}  // namespace app

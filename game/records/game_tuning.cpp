@@ -1,0 +1,14 @@
+#include "game/records/game_tuning.h"
+
+namespace xenopsy {
+
+int rent_of_day(const DayValues<int>& cryo_price, int day) {
+    int rent = 0;
+    for (const auto& [from_day, price] : cryo_price) {
+        if (from_day > day) break;
+        rent = price;
+    }
+    return rent;
+}
+
+}  // namespace xenopsy

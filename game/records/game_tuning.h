@@ -1,0 +1,65 @@
+#pragma once
+// The tuning values and screen slots of the game manager, as content/game.json sets
+// them: rewards, penalties, the cryo rent, day thresholds and the screens each slot
+// opens. They never change during play.
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace xenopsy {
+
+// First day to a value, kept in the order the content wrote them: lookups walk it in
+// that order, not by sorted key.
+template <typename T>
+using DayValues = std::vector<std::pair<int, T>>;
+
+struct GameTuning {
+    // --- pay-out
+    int identity_reward = 0;
+    int cause_reward = 0;
+    int indirect_cause_reward = 0;
+    // Signed amounts added to the income.
+    int cleaning_penalty = 0;
+    int disposal_penalty = 0;
+    int destination_penalty = 0;
+    DayValues<int> cryo_price;
+    DayValues<double> progress;
+
+    // --- what is shown from which day
+    // Page number of the cause-of-death rules to the first day it is shown.
+    std::map<int, int> cause_rules_updates;
+    std::map<std::string, int> main_tabs_visibility;
+    int quests_from_day = 0;
+    int dirt_from_day = 0;
+    int feature_from_day = 0;
+    int occupation_from_day = 0;
+    int cleaning_memo_day = 0;
+    int util_memo_day = 0;
+    int item_memo_day = 0;
+    int requests_day = 0;
+
+    // --- rules and quests, kept as written until their records are read from them
+    nlohmann::json default_memos = nlohmann::json::array();
+    nlohmann::json quests = nlohmann::json::array();
+    nlohmann::json cleaning_memo = nlohmann::json::array();
+    nlohmann::json util_memo = nlohmann::json::array();
+    nlohmann::json item_memo = nlohmann::json::array();
+
+    // --- screen slots: screen ids of the screen registry
+    std::string MAIN_SCENE;
+    std::string LEVEL_SCENE;
+    std::string OPENING_SCENE;
+    std::string DAYEND_SCENE;
+    std::string ENDING_SCENE;
+    std::string SPLASH_SCENE;
+};
+
+// The daily cryo rent on `day`: the value of the last entry, in content order, whose
+// day is not greater than `day`; the walk stops at the first greater one. 0 before the
+// first entry.
+int rent_of_day(const DayValues<int>& cryo_price, int day);
+
+}  // namespace xenopsy

@@ -1,0 +1,37 @@
+#include "game/screens/game_screens.h"
+
+#include "engine/time/animation_json.h"
+#include "game/screens/loading_screen.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/splash_screen.h"
+
+namespace xenopsy {
+
+namespace {
+
+std::map<std::string, engine::Animation> load_overlay_animations(const engine::ContentPaths& paths, FaultLog& log) {
+    const auto file = paths.resolve(LOADING_SCREEN_FILE);
+    if (!file) {
+        log.add(LOADING_SCREEN_FILE, "", "file not found");
+        return {};
+    }
+    auto animations = engine::load_animations_file(*file);
+    if (!animations.contains(LoadingScreen::DEFAULT_ANIMATION))
+        log.add(LOADING_SCREEN_FILE, LoadingScreen::DEFAULT_ANIMATION, "missing");
+    return animations;
+}
+
+}  // namespace
+
+ScreenRegistry make_game_screens(const engine::ContentPaths& paths, FaultLog& log) {
+    ScreenRegistry screens;
+    screens.set_overlay([animations = load_overlay_animations(paths, log)] {
+        return std::make_unique<LoadingScreen>(animations);
+    });
+    screens.add("splash", [layout = load_splash_layout(paths, log)] { return std::make_unique<SplashScreen>(layout); });
+    screens.add("main_menu",
+                [layout = load_main_menu_layout(paths, log)] { return std::make_unique<MainMenu>(layout); });
+    return screens;
+}
+
+}  // namespace xenopsy

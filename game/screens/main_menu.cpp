@@ -1,0 +1,62 @@
+#include "game/screens/main_menu.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/platform/platform.h"
+#include "engine/render/resources.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "game/records/content_file.h"
+#include "game/screens/layout_fields.h"
+#include "game/screens/splash_screen.h"
+#include "game/singletons/global.h"
+
+namespace xenopsy {
+
+MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, FaultLog& log) {
+    MainMenuLayout layout;
+    if (auto document = read_content_file(paths, MainMenuLayout::FILE, log)) {
+        JsonRecord record(*document, MainMenuLayout::FILE, "", log);
+        read_color(record, "background", layout.background);
+        read_vec2(record, "logo_position", layout.logo_position);
+        read_vec2(record, "notice_position", layout.notice_position);
+        read_vec2(record, "notice_size", layout.notice_size);
+        record.read("notice", layout.notice);
+        read_vec2(record, "quit_position", layout.quit_position);
+        read_vec2(record, "quit_size", layout.quit_size);
+        record.read("quit_text", layout.quit_text);
+    }
+    return layout;
+}
+
+MainMenu::MainMenu(const MainMenuLayout& layout) : engine::Control("MainMenu") {
+    const engine::Vec2 canvas = canvas_size();
+    set_size(canvas);
+    make_child<engine::ColorRect>("Background", layout.background)->set_size(canvas);
+    logo_ = make_child<engine::Sprite2D>("Logo");
+    logo_->set_position(layout.logo_position);
+    notice_ = make_child<engine::Label>("Notice", layout.notice);
+    notice_->set_rect({layout.notice_position, layout.notice_size});
+    notice_->set_autowrap(true);
+    notice_->set_horizontal_alignment(engine::HAlign::Center);
+    quit_ = make_child<engine::Button>("Exit", layout.quit_text);
+    quit_->set_rect({layout.quit_position, layout.quit_size});
+    quit_->pressed.connect(this, [this] { _on_quit_pressed(); });
+}
+
+void MainMenu::ready() {
+    // The same logo as the splash, in the player's language.
+    const Global* global = Global::of(this);
+    if (auto* resources = tree()->service<engine::Resources>())
+        logo_->set_texture(resources->load_texture(SplashScreen::logo_for(global ? global->language : "en")));
+}
+
+void MainMenu::_on_quit_pressed() {
+    if (auto* platform = tree()->service<engine::Platform>())
+        platform->quit();
+    else
+        tree()->quit();
+}
+
+}  // namespace xenopsy

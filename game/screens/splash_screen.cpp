@@ -1,0 +1,61 @@
+#include "game/screens/splash_screen.h"
+
+#include "engine/render/resources.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/task/task_scope.h"
+#include "engine/task/signal_awaiter.h"
+#include "engine/time/time_service.h"
+#include "engine/time/tween.h"
+#include "engine/ui/color_rect.h"
+#include "game/records/content_file.h"
+#include "game/screens/layout_fields.h"
+#include "game/singletons/game_manager.h"
+#include "game/singletons/global.h"
+
+namespace xenopsy {
+
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log) {
+    SplashLayout layout;
+    if (auto document = read_content_file(paths, SplashLayout::FILE, log)) {
+        JsonRecord record(*document, SplashLayout::FILE, "", log);
+        read_color(record, "background", layout.background);
+        read_vec2(record, "logo_position", layout.logo_position);
+    }
+    return layout;
+}
+
+SplashScreen::SplashScreen(const SplashLayout& layout) : engine::Control("SplashScreen") {
+    const engine::Vec2 canvas = canvas_size();
+    set_size(canvas);
+    auto* background = make_child<engine::ColorRect>("Background", layout.background);
+    background->set_size(canvas);
+    logo_ = make_child<engine::Sprite2D>("Logo");
+    logo_->set_position(layout.logo_position);
+    overlay_ = make_child<engine::ColorRect>("Overlay", engine::BLACK);
+    overlay_->set_size(canvas);
+    overlay_->set_mouse_filter(engine::MouseFilter::Ignore);
+}
+
+const char* SplashScreen::logo_for(const std::string& language) { return language == "zh" ? CN_LOGO : LOGO; }
+
+void SplashScreen::ready() {
+    const Global* global = Global::of(this);
+    if (auto* resources = tree()->service<engine::Resources>())
+        logo_->set_texture(resources->load_texture(logo_for(global ? global->language : "en")));
+    start(run());
+}
+
+engine::Task<> SplashScreen::run() {
+    auto tween = engine::create_tween(this);
+    tween->set_trans(engine::Trans::Sine).set_ease(engine::Ease::InOut);
+    tween->tween_property(overlay_, "modulate:a", 0.0f, REVEAL_SECONDS);
+    tween->tween_interval(HOLD_SECONDS);
+    tween->tween_property(overlay_, "modulate:a", 1.0f, HIDE_SECONDS);
+    co_await engine::next(tween->finished);
+    Global* global = Global::of(this);
+    if (global) global->splash = true;
+    if (GameManager* manager = global ? global->GAME_MANAGER.get() : nullptr)
+        manager->change_scene(manager->MAIN_SCENE);
+}
+
+}  // namespace xenopsy

@@ -1,0 +1,56 @@
+#pragma once
+// The first screen: the logo comes out of black and goes back into it, then the
+// main menu opens. The logo follows the player's language.
+
+#include <string>
+
+#include "engine/core/content_paths.h"
+#include "engine/core/math.h"
+#include "engine/task/task.h"
+#include "engine/ui/control.h"
+#include "game/records/content_fault.h"
+
+namespace engine {
+class ColorRect;
+class Sprite2D;
+}  // namespace engine
+
+namespace xenopsy {
+
+// Where the splash puts its pieces (content/layouts/screens/splash.json).
+struct SplashLayout {
+    static constexpr const char* FILE = "layouts/screens/splash.json";
+
+    engine::Color background = engine::BLACK;
+    engine::Vec2 logo_position{960, 540};
+};
+
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log);
+
+class SplashScreen : public engine::Control {
+public:
+    static constexpr const char* LOGO = "images/logo.png";
+    static constexpr const char* CN_LOGO = "images/cn_logo.png";
+    // The fade: out of black, a rest, back into black.
+    static constexpr double REVEAL_SECONDS = 1.0;
+    static constexpr double HOLD_SECONDS = 0.5;
+    static constexpr double HIDE_SECONDS = 0.5;
+
+    explicit SplashScreen(const SplashLayout& layout);
+
+    // The logo for a locale.
+    static const char* logo_for(const std::string& language);
+
+    engine::Sprite2D& logo() const { return *logo_; }
+    engine::ColorRect& overlay() const { return *overlay_; }
+
+    void ready() override;
+
+private:
+    engine::Task<> run();
+
+    engine::Sprite2D* logo_;
+    engine::ColorRect* overlay_;
+};
+
+}  // namespace xenopsy

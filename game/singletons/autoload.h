@@ -1,0 +1,31 @@
+#pragma once
+// Starts the game in a tree: the content the singletons are built from, and the
+// singletons themselves in the order the game needs them. The sound manager comes
+// first, so that it sees every button; `Data` and the level generator are ready
+// before any screen; the game manager comes last and opens the splash.
+
+#include "engine/core/content_paths.h"
+#include "game/records/catalogue.h"
+#include "game/records/content_fault.h"
+#include "game/records/game_tuning.h"
+#include "game/screens/screen_registry.h"
+
+namespace engine {
+class SceneTree;
+}
+
+namespace xenopsy {
+
+struct GameContent {
+    Catalogue catalogue;
+    GameTuning tuning;
+    ScreenRegistry screens;
+};
+
+// Reads the catalogue, the tuning values and the screens' layouts; faults go to `log`.
+GameContent load_game_content(const engine::ContentPaths& paths, FaultLog& log);
+
+// SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root.
+void add_singletons(engine::SceneTree& tree, GameContent content);
+
+}  // namespace xenopsy

@@ -1,0 +1,79 @@
+#pragma once
+// The game manager: the state of the playthrough, the tuning values and screen
+// slots of the content, and the one way to switch screens. Every screen is a
+// child of it and exactly one is current; `change_scene` swaps them behind a fade.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/node_ref.h"
+#include "engine/task/task.h"
+#include "game/records/game_tuning.h"
+#include "game/records/item_params.h"
+#include "game/screens/screen_registry.h"
+
+namespace engine {
+class SceneTree;
+}
+
+namespace xenopsy {
+
+// The graded result of one body and the snapshot of a day; their records come with
+// grading and the save file.
+struct DayProgress;
+struct Progress;
+
+// Quest name, then day, then level: whether that body counted for the quest.
+using QuestProgress = std::map<std::string, std::map<int, std::map<int, bool>>>;
+
+class GameManager : public engine::Node, public GameTuning {
+public:
+    static constexpr const char* NODE_NAME = "GameManager";
+    static GameManager* of(const engine::Node* from);
+    static GameManager* of(const engine::SceneTree& tree);
+
+    GameManager(GameTuning tuning, ScreenRegistry screens);
+
+    // The four story lines at their first finales: SPOUSE_KEEP, PLAYER_ARREST, CORP_ARREST, WORLD_KEEP.
+    static std::map<std::string, int> start_ending();
+
+    // --- the playthrough
+    int64_t CREDITS = 0;
+    int CURRENT_DAY = 0;
+    int CURRENT_LEVEL = -1;
+    std::map<int, std::shared_ptr<DayProgress>> DAY_PROGRESS;
+    std::map<int, std::shared_ptr<Progress>> PROGRESS;
+    std::map<std::string, int> ENDING = start_ending();
+    // Per day, the item records uploaded from the display.
+    std::map<int, std::vector<ItemParams>> FILES;
+    std::map<int, int> VERIFIED_ALIENS;
+    QuestProgress QUEST_PROGRESS;
+
+    // --- screens
+    // Switches to the screen `new_scene` names, behind the fade when `is_trans`. The old
+    // screen is freed (`delete_old`), or else hidden and left running (`keep_running`),
+    // or else taken out of the tree and kept. Returns at once; the switch runs on.
+    void change_scene(const std::string& new_scene, bool is_trans = true, bool delete_old = true,
+                      bool keep_running = false);
+    engine::Node* current_scene() const { return current_scene_.get(); }
+    // Screens taken out of the tree by a switch that neither freed nor kept them running.
+    const std::vector<std::unique_ptr<engine::Node>>& detached_scenes() const { return detached_; }
+    const ScreenRegistry& screens() const { return screens_; }
+
+    // Registers with Global, loads the save file and shows the splash.
+    void ready() override;
+
+private:
+    engine::Task<> switch_scene(std::string new_scene, bool is_trans, bool delete_old, bool keep_running);
+    void put_away(engine::Node* old_scene, bool delete_old, bool keep_running);
+
+    ScreenRegistry screens_;
+    engine::NodeRef<engine::Node> current_scene_;
+    std::vector<std::unique_ptr<engine::Node>> detached_;
+};
+
+}  // namespace xenopsy

@@ -1,0 +1,20 @@
+#pragma once
+// What every member of the group "tools" offers the rest of the game: whether it is
+// armed, and a way to disarm it. A right click anywhere disarms every armed tool.
+
+namespace xenopsy {
+
+class ScanningTool {
+public:
+    // The tool is armed.
+    bool scanning_mode = false;
+
+    // Disarms the tool (its own move back to rest and its sound).
+    virtual void deactivate_scanning_mode() = 0;
+
+protected:
+    ScanningTool() = default;
+    ~ScanningTool() = default;
+};
+
+}  // namespace xenopsy
