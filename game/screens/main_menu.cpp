@@ -1,16 +1,19 @@
 #include "game/screens/main_menu.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/platform.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
+#include "engine/text/translation.h"
 #include "engine/ui/label.h"
 #include "game/records/content_file.h"
 #include "game/screens/layout_fields.h"
 #include "game/screens/splash_screen.h"
 #include "game/singletons/global.h"
+#include "game/singletons/sound_manager.h"
 
 namespace xenopsy {
 
@@ -46,10 +49,19 @@ MainMenu::MainMenu(const MainMenuLayout& layout) : engine::Control("MainMenu") {
 }
 
 void MainMenu::ready() {
-    // The same logo as the splash, in the player's language.
+    // The player's language and volumes take effect here, as the menu is where they are set.
     const Global* global = Global::of(this);
+    const std::string language = global ? global->language : "en";
+    if (auto* translation = tree()->service<engine::Translation>()) translation->set_locale(language);
+    if (auto* audio = tree()->service<engine::Audio>(); audio && global) {
+        audio->set_bus_volume_db("Sound", global->sound);
+        audio->set_bus_volume_db("Music", global->music);
+        audio->set_bus_volume_db("Ambient", global->ambient);
+    }
+    // The same logo as the splash, in the player's language.
     if (auto* resources = tree()->service<engine::Resources>())
-        logo_->set_texture(resources->load_texture(SplashScreen::logo_for(global ? global->language : "en")));
+        logo_->set_texture(resources->load_texture(SplashScreen::logo_for(language)));
+    if (auto* sound = SoundManager::of(this)) sound->shuffle_songs();
 }
 
 void MainMenu::_on_quit_pressed() {

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_stream_player.h"
+#include "engine/audio/music_player.h"
 #include "engine/ui/button.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/game_tuning_loader.h"
@@ -83,6 +84,9 @@ TEST_F(GameWorld, TheShippedGameStartsOnTheSplashAndReachesTheMenu) {
     harness->advance(2.0 + 0.5);
     auto* menu = dynamic_cast<MainMenu*>(manager().current_scene());
     ASSERT_NE(menu, nullptr);
+    // The menu puts the settings into effect and starts the music.
+    EXPECT_TRUE(sounds().music_player().is_playing());
+    EXPECT_DOUBLE_EQ(tree().service<engine::Audio>()->bus_volume_db("Music"), global().music);
     harness->advance(0.5);  // the fade lifts
     harness->click_node(&menu->quit_button());
     EXPECT_TRUE(tree().quit_requested());
