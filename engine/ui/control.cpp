@@ -1,14 +1,39 @@
 #include "engine/ui/control.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/drag_drop.h"
+#include "engine/ui/theme.h"
 
 namespace engine {
+
+Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    // Containers above lay out again when a child comes, goes, shows or hides.
+    tree_entered.connect([this] {
+        tell_parent();
+        parent_resized_ = {};
+        if (preset_ == LayoutPreset::None) return;
+        if (auto* p = dynamic_cast<Control*>(parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
+        fit_preset();
+    });
+    tree_exiting.connect([this] { tell_parent(); });
+    visibility_changed.connect([this] { tell_parent(); });
+}
+
+void Control::tell_parent() const {
+    if (auto* p = dynamic_cast<Control*>(parent())) p->child_layout_changed();
+}
 
 void Control::set_size(Vec2 s) {
     Vec2 min = get_combined_minimum_size();
     s = {std::max(s.x, min.x), std::max(s.y, min.y)};
     if (s == size_) return;
     size_ = s;
+    if (preset_ == LayoutPreset::Center) fit_preset();
+    size_changed();
     resized.emit();
 }
 
@@ -44,6 +69,44 @@ void Control::update_minimum_size() {
     Vec2 min = get_combined_minimum_size();
     if (size_.x < min.x || size_.y < min.y) set_size(size_);
     minimum_size_changed.emit();
+    tell_parent();
+}
+
+void Control::set_anchors_preset(LayoutPreset preset) {
+    preset_ = preset;
+    parent_resized_ = {};
+    if (preset == LayoutPreset::None) return;
+    if (auto* p = dynamic_cast<Control*>(parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
+    fit_preset();
+}
+
+Vec2 Control::get_parent_area_size() const {
+    if (auto* p = dynamic_cast<Control*>(parent())) return p->get_size();
+    return {float(Renderer::WIDTH), float(Renderer::HEIGHT)};
+}
+
+void Control::fit_preset() {
+    Vec2 area = get_parent_area_size();
+    if (preset_ == LayoutPreset::FullRect) {
+        set_position({});
+        set_size(area);
+    } else if (preset_ == LayoutPreset::Center) {
+        set_position({std::floor((area.x - size_.x) / 2), std::floor((area.y - size_.y) / 2)});
+    }
+}
+
+const Theme& Control::get_theme() const {
+    for (const Node* n = this; n; n = n->parent())
+        if (auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return *c->theme_;
+    return tree() ? Theme::of(*tree()) : Theme::fallback();
+}
+
+void Control::set_drag_preview(std::unique_ptr<Control> preview) {
+    if (tree()) DragDrop::of(*tree()).set_preview(std::move(preview));
+}
+
+void Control::force_drag(std::any data, std::unique_ptr<Control> preview) {
+    if (tree()) DragDrop::of(*tree()).start(std::move(data), std::move(preview));
 }
 
 Transform2D Control::get_transform() const {

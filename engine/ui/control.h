@@ -3,6 +3,8 @@
 // for containers, a mouse filter, focus and a tooltip. Controls and 2D nodes nest in
 // each other; a control's rectangle is in its parent canvas item's coordinates.
 
+#include <any>
+#include <memory>
 #include <string>
 
 #include "engine/scene2d/canvas_item.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 struct InputEvent;
+struct Theme;
 
 enum class MouseFilter { Stop, Pass, Ignore };
 enum class FocusMode { None, Click, All };
@@ -22,9 +25,13 @@ constexpr int SHRINK_CENTER = 4;
 constexpr int SHRINK_END = 8;
 }  // namespace SizeFlags
 
+// Where a control keeps itself in its parent's rectangle (the canvas for a control
+// under a 2D node or a layer): nowhere in particular, all of it, or centred.
+enum class LayoutPreset { None, FullRect, Center };
+
 class Control : public CanvasItem {
 public:
-    explicit Control(std::string name = "Control") : CanvasItem(std::move(name)) {}
+    explicit Control(std::string name = "Control");
 
     // --- rectangle
     Vec2 get_position() const { return position_; }
@@ -58,6 +65,7 @@ public:
     int get_v_size_flags() const { return v_flags_; }
     void set_h_size_flags(int f) { h_flags_ = f; update_minimum_size(); }
     void set_v_size_flags(int f) { v_flags_ = f; update_minimum_size(); }
+    void set_size_flags(int h, int v) { h_flags_ = h; v_flags_ = v; update_minimum_size(); }
     float get_stretch_ratio() const { return stretch_ratio_; }
     void set_stretch_ratio(float r) { stretch_ratio_ = r; update_minimum_size(); }
 
@@ -84,6 +92,27 @@ public:
 
     Transform2D get_transform() const override;
 
+    // --- placing in the parent: a preset is kept as the parent resizes
+    void set_anchors_preset(LayoutPreset preset);
+    LayoutPreset get_anchors_preset() const { return preset_; }
+    // The parent's rectangle in its own coordinates (the canvas above a non-control).
+    Vec2 get_parent_area_size() const;
+
+    // --- look: the theme of the nearest control above with one, else the tree's
+    void set_theme(std::shared_ptr<const Theme> theme) { theme_ = std::move(theme); }
+    const Theme& get_theme() const;
+
+    // --- drag and drop (engine/ui/drag_drop.h runs them)
+    // Data to drag from a press at `local`; empty for none. May call set_drag_preview.
+    virtual std::any get_drag_data(Vec2 /*local*/) { return {}; }
+    // Whether `data` may be dropped at `local`; the pointer shows the refusal otherwise.
+    virtual bool can_drop_data(Vec2 /*local*/, const std::any& /*data*/) { return false; }
+    virtual void drop_data(Vec2 /*local*/, const std::any& /*data*/) {}
+    // The picture that follows the pointer while this control's drag runs (taken over).
+    void set_drag_preview(std::unique_ptr<Control> preview);
+    // Starts a drag of `data` now, without waiting for the pointer to move.
+    void force_drag(std::any data, std::unique_ptr<Control> preview = nullptr);
+
     // --- events from the input router
     // A mouse event over this control, or a key event while it has focus.
     virtual void gui_input(InputEvent& /*event*/) {}
@@ -104,7 +133,16 @@ public:
     Signal<> minimum_size_changed;
     Signal<InputEvent&> gui_input_event;
 
+protected:
+    // A child control came, went, showed, hid or changed its minimum size or flags.
+    virtual void child_layout_changed() {}
+    // This control's own size changed (also reported by `resized`).
+    virtual void size_changed() {}
+
 private:
+    void tell_parent() const;
+    void fit_preset();
+
     Vec2 position_;
     Vec2 size_;
     Vec2 scale_{1, 1};
@@ -120,6 +158,9 @@ private:
     bool clip_contents_ = false;
     bool hovered_ = false;
     bool focused_ = false;
+    LayoutPreset preset_ = LayoutPreset::None;
+    std::shared_ptr<const Theme> theme_;
+    ScopedConnection parent_resized_;
 };
 
 }  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/ui/text_textures.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/translation.h"
+
+namespace engine {
+
+namespace {
+uint32_t rgba_key(Color c) { return uint32_t(c.r8()) << 24 | c.g8() << 16 | c.b8() << 8 | c.a8(); }
+
+uint8_t alpha_at(const SDL_Surface* s, int x, int y) {
+    // Font pictures are ARGB8888: alpha is the top byte.
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    return uint8_t(row[x] >> 24);
+}
+
+void put(SDL_Surface* s, int x, int y, Color c, unsigned alpha) {
+    uint8_t* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) + size_t(x) * 4;
+    p[0] = c.r8(), p[1] = c.g8(), p[2] = c.b8(), p[3] = uint8_t(alpha);
+}
+
+SDL_Surface* rgba_surface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32); }
+
+// The line's coverage in `color`, on a border of `outline` pixels painted where the
+// coverage spread by that radius reaches.
+SDL_Surface* compose(const SDL_Surface* line, Color color, int outline, Color outline_color) {
+    int w = line->w + 2 * outline, h = line->h + 2 * outline;
+    SDL_Surface* out = rgba_surface(w, h);
+    if (!out) return nullptr;
+    std::vector<uint8_t> cover(size_t(w) * size_t(h), 0), spread(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < line->h; ++y)
+        for (int x = 0; x < line->w; ++x) cover[size_t(y + outline) * size_t(w) + size_t(x + outline)] = alpha_at(line, x, y);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t a = cover[size_t(y) * size_t(w) + size_t(x)];
+            if (!a) continue;
+            for (int dy = -outline; dy <= outline; ++dy)
+                for (int dx = -outline; dx <= outline; ++dx) {
+                    int tx = x + dx, ty = y + dy;
+                    if (tx < 0 || ty < 0 || tx >= w || ty >= h || dx * dx + dy * dy > outline * outline + outline) continue;
+                    uint8_t& s = spread[size_t(ty) * size_t(w) + size_t(tx)];
+                    s = std::max(s, a);
+                }
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Text over outline, both with their own alpha.
+            float ta = cover[size_t(y) * size_t(w) + size_t(x)] / 255.f * color.a;
+            float oa = spread[size_t(y) * size_t(w) + size_t(x)] / 255.f * outline_color.a;
+            float a = ta + oa * (1 - ta);
+            if (a <= 0) {
+                put(out, x, y, TRANSPARENT, 0);
+                continue;
+            }
+            auto mix = [&](float t, float o) { return (t * ta + o * oa * (1 - ta)) / a; };
+            put(out, x, y, {mix(color.r, outline_color.r), mix(color.g, outline_color.g), mix(color.b, outline_color.b)},
+                unsigned(a * 255 + 0.5f));
+        }
+    return out;
+}
+}  // namespace
+
+TextTextures& TextTextures::of(SceneTree& tree) {
+    TextTextures* texts = tree.service<TextTextures>();
+    if (!texts) {
+        FontLibrary* fonts = tree.service<FontLibrary>();
+        if (!fonts) fonts = tree.add_service(std::make_unique<FontLibrary>());
+        texts = tree.add_service(std::make_unique<TextTextures>(*fonts));
+    }
+    if (!texts->following_)
+        if (Translation* translation = tree.service<Translation>()) texts->follow(*translation);
+    return *texts;
+}
+
+void TextTextures::follow(Translation& translation) {
+    following_ = true;
+    auto apply = [this](const std::string& locale) {
+        fonts_.set_locale(locale);
+        lines_.clear();
+        ++generation_;
+    };
+    apply(translation.get_locale());
+    locale_connection_ = translation.locale_changed.connect(apply);
+}
+
+std::shared_ptr<Texture> TextTextures::line(std::string_view text, int size, FontStyle style, Color color, int outline,
+                                            Color outline_color) {
+    if (text.empty()) return nullptr;
+    outline = std::max(0, outline);
+    if (outline == 0) outline_color = TRANSPARENT;
+    auto& cache = lines_[{outline, rgba_key(outline_color)}];
+    return cache.get(TextKey{std::string(text), size, style, rgba_key(color)}, [&]() -> std::shared_ptr<Texture> {
+        auto picture = fonts_.render_line(text, size, style, WHITE);
+        if (!picture) return nullptr;
+        ++lines_made_;
+        SDL_LockSurface(picture.get());
+        SDL_Surface* out = compose(picture.get(), color, outline, outline_color);
+        SDL_UnlockSurface(picture.get());
+        return Texture::from_surface(out);
+    });
+}
+
+std::shared_ptr<Texture> TextTextures::glyph_page(GlyphAtlas& atlas, int page, Color color) {
+    if (page < 0 || size_t(page) >= atlas.pages().size()) return nullptr;
+    Page& entry = pages_[{&atlas, page, rgba_key(color)}];
+    if (entry.texture && entry.version == atlas.version()) return entry.texture;
+    const SDL_Surface* source = atlas.pages()[size_t(page)].get();
+    SDL_Surface* out = rgba_surface(source->w, source->h);
+    if (!out) return nullptr;
+    for (int y = 0; y < source->h; ++y)
+        for (int x = 0; x < source->w; ++x) put(out, x, y, color, unsigned(alpha_at(source, x, y) * color.a + 0.5f));
+    entry.texture = Texture::from_surface(out);
+    entry.version = atlas.version();
+    ++pages_made_;
+    return entry.texture;
+}
+
+
+}  // namespace engine
