@@ -23,7 +23,7 @@ bool parse_size(std::string_view text, int& w, int& h) {
 
 const char* usage() {
     return "usage: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S] [--screenshot FILE] "
-           "[--window WxH]\n";
+           "[--window WxH] [--locale LOCALE]\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -36,7 +36,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             continue;
         }
         bool known = arg == "--seed" || arg == "--demo" || arg == "--seconds" || arg == "--screenshot" ||
-                     arg == "--window";
+                     arg == "--window" || arg == "--locale";
         if (!known) {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
@@ -59,6 +59,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             options.seconds = seconds;
         } else if (arg == "--screenshot") {
             options.screenshot = value;
+        } else if (arg == "--locale") {
+            options.locale = value;
         } else {
             ok = parse_size(value, options.window_width, options.window_height);
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
-// [--screenshot FILE] [--window WxH].
+// [--screenshot FILE] [--window WxH] [--locale LOCALE].
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@ struct Options {
     std::string screenshot;         // written when the run ends
     int window_width = 1600;
     int window_height = 900;
+    std::string locale = "en";  // the texts' language, as the locale files name it
 };
 
 // Nullopt (with `error` set) when an option is unknown or malformed.

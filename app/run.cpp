@@ -82,6 +82,7 @@ int run_tree(const Options& options) {
     auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
     // Japanese and Chinese share characters but not their forms: the locale picks the face.
     translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
+    translation->set_locale(options.locale);
 
     if (!options.demo.empty() && !build_demo(options.demo, tree)) {
         std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());

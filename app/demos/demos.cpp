@@ -7,6 +7,7 @@ namespace app {
 namespace {
 constexpr std::pair<const char*, void (*)(engine::SceneTree&)> DEMOS[] = {
     {"engine", build_engine_demo},
+    {"ui", build_ui_demo},
 };
 }  // namespace
 

@@ -16,5 +16,6 @@ std::string demo_names();
 
 // --- the demos
 void build_engine_demo(engine::SceneTree& tree);
+void build_ui_demo(engine::SceneTree& tree);
 
 }  // namespace app

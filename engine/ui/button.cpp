@@ -164,7 +164,8 @@ void Button::draw(Canvas& canvas) {
     StyleBox style = get_style(state);
     bool boxed = !flat_ || state == ButtonState::Hover || state == ButtonState::Pressed;
     if (boxed) style.draw(canvas, box);
-    if (has_focus() && get_focus_mode() == FocusMode::All) get_style(ButtonState::Focus).draw(canvas, box);
+    // The focus ring sits just outside the box.
+    if (has_focus() && get_focus_mode() == FocusMode::All) get_style(ButtonState::Focus).draw(canvas, box.grow(4));
     draw_content(canvas, style.content_rect(box), get_font_color(state));
 }
 

@@ -28,7 +28,7 @@ public:
 
     // --- cursors shown during a drag, by the router's names
     std::string accept_cursor = "grab.png";
-    std::string refuse_cursor = "forbidden.png";
+    std::string refuse_cursor = "cursor.png";  // the arrow with the no-entry sign
 
     // --- the drag: one started with the button held drops on its release, one started
     // without (a forced drag after a click) on the next press

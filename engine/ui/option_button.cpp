@@ -16,7 +16,10 @@ const std::string NO_TEXT;
 constexpr float ARROW = 14;  // room of the ▾ at the right
 }  // namespace
 
-OptionButton::OptionButton(std::string name) : Button(std::move(name)) { set_alignment(HAlign::Left); }
+OptionButton::OptionButton(std::string name) : Button(std::move(name)) {
+    set_alignment(HAlign::Left);
+    set_expand_icon(true);
+}
 
 void OptionButton::add_item(std::string text, int id) { add_icon_item(nullptr, std::move(text), id); }
 

@@ -18,10 +18,7 @@ constexpr float EDGE = 8;  // kept free at the canvas border
 }
 
 PopupList::PopupList(std::vector<OptionItem> items, int selected, int font_size, Rect2 anchor)
-    : Control("PopupList"), items_(std::move(items)), selected_(selected), font_size_(font_size), anchor_(anchor) {
-    set_position({});
-    set_size({float(Renderer::WIDTH), float(Renderer::HEIGHT)});
-}
+    : Control("PopupList"), items_(std::move(items)), selected_(selected), font_size_(font_size), anchor_(anchor) {}
 
 void PopupList::enter_tree() {
     const Theme& theme = get_theme();
@@ -67,7 +64,8 @@ void PopupList::place() {
     visible_rows_ = std::max(1, std::min(int(items_.size()), int((room - margins.y) / h)));
     float height = h * float(visible_rows_) + margins.y;
     float x = std::clamp(anchor_.position.x, EDGE, std::max(EDGE, float(Renderer::WIDTH) - EDGE - width));
-    list_ = {x, down ? anchor_.end().y : anchor_.position.y - height, width, height};
+    set_position({x, down ? anchor_.end().y : anchor_.position.y - height});
+    set_size({width, height});
     // The selected row in view.
     float max_scroll = std::max(0.f, float(items_.size() - size_t(visible_rows_)) * h);
     scroll_ = std::clamp(float(selected_ - visible_rows_ / 2) * h, 0.f, max_scroll);
@@ -76,12 +74,11 @@ void PopupList::place() {
 Rect2 PopupList::get_item_rect(int index) const {
     const Sides& m = get_theme().popup.content_margin;
     float h = row_height();
-    return {list_.position.x + m.left, list_.position.y + m.top + float(index) * h - scroll_,
-            list_.size.x - m.left - m.right, h};
+    return {m.left, m.top + float(index) * h - scroll_, get_size().x - m.left - m.right, h};
 }
 
 int PopupList::row_at(Vec2 point) const {
-    Rect2 inner = get_theme().popup.content_rect(list_);
+    Rect2 inner = get_theme().popup.content_rect(Rect2({}, get_size()));
     if (!inner.has_point(point)) return -1;
     int row = int((point.y - inner.position.y + scroll_) / row_height());
     return row >= 0 && row < int(items_.size()) ? row : -1;
@@ -98,35 +95,40 @@ void PopupList::gui_input(InputEvent& event) {
     event.handled = true;
     if (closing_) return;
     if (event.type == InputEvent::Type::MouseMotion) {
-        hovered_ = row_at(event.position);
-        return;
-    }
-    if (event.type == InputEvent::Type::Key) {
-        if (event.is_key_pressed(Key::Escape)) close();
+        hovered_ = row_at(event.local_position);
         return;
     }
     if (!event.pressed) return;
     if (event.is_wheel()) {
         float max_scroll = std::max(0.f, float(items_.size() - size_t(visible_rows_)) * row_height());
         scroll_ = std::clamp(scroll_ + (event.button == MouseButton::WheelDown ? 1 : -1) * row_height(), 0.f, max_scroll);
-        hovered_ = row_at(event.position);
+        hovered_ = row_at(event.local_position);
         return;
     }
-    int row = row_at(event.position);
-    if (event.button == MouseButton::Left && row >= 0) {
-        if (items_[size_t(row)].disabled) return;
-        NodeRef<PopupList> self(this);
-        item_chosen.emit(row);
-        if (self) close();
-        return;
+    int row = row_at(event.local_position);
+    if (event.button != MouseButton::Left || row < 0 || items_[size_t(row)].disabled) return;
+    NodeRef<PopupList> self(this);
+    item_chosen.emit(row);
+    if (self) close();
+}
+
+void PopupList::input(InputEvent& event) {
+    if (closing_) return;
+    bool press_outside = event.type == InputEvent::Type::MouseButton && event.pressed && !event.is_wheel() &&
+                         !Rect2({}, get_size()).has_point(to_local(event.position));
+    if (press_outside || event.is_key_pressed(Key::Escape)) {
+        close();
+        event.handled = true;
     }
-    if (!list_.has_point(event.position)) close();
+    if (event.type == InputEvent::Type::MouseMotion && !Rect2({}, get_size()).has_point(to_local(event.position)))
+        hovered_ = -1;
 }
 
 void PopupList::draw(Canvas& canvas) {
     const Theme& theme = get_theme();
-    theme.popup.draw(canvas, list_);
-    Rect2 inner = theme.popup.content_rect(list_);
+    Rect2 box({}, get_size());
+    theme.popup.draw(canvas, box);
+    Rect2 inner = theme.popup.content_rect(box);
     canvas.push_clip(inner);
     float h = row_height();
     const StyleBox& row = theme.popup_hover;

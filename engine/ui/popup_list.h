@@ -1,6 +1,6 @@
 #pragma once
 // The list an option button opens: rows of icon and text in a panel above
-// everything, the row under the pointer lit. A click on a row chooses it; a click
+// everything, the row under the pointer lit. A click on a row chooses it; a press
 // anywhere else closes the list (and goes no further).
 
 #include <memory>
@@ -28,10 +28,9 @@ public:
 
     // --- rows
     int get_item_count() const { return int(items_.size()); }
-    // The row's rectangle on the canvas (the list sits at the canvas origin).
+    // The row's rectangle in the list's own coordinates.
     Rect2 get_item_rect(int index) const;
     int get_hovered() const { return hovered_; }
-    Rect2 get_list_rect() const { return list_; }
 
     // A row was clicked (its index); the list frees itself afterwards.
     Signal<int> item_chosen;
@@ -40,6 +39,7 @@ public:
 
     void enter_tree() override;
     void gui_input(InputEvent& event) override;
+    void input(InputEvent& event) override;
     void draw(Canvas& canvas) override;
 
 private:
@@ -51,7 +51,6 @@ private:
     int selected_;
     int font_size_;
     Rect2 anchor_;
-    Rect2 list_;
     int hovered_ = -1;
     float scroll_ = 0;
     int visible_rows_ = 0;

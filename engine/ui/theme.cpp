@@ -123,7 +123,7 @@ Theme Theme::defaults() {
     t.button_hover = flat(Color::rgba8(0x17, 0x25, 0x3b), gold, 2);
     t.button_pressed = flat(Color::rgba8(0x06, 0x0c, 0x16), gold, 2);
     t.button_disabled = flat(Color::rgba8(0x0d, 0x13, 0x1e), cyan.with_alpha(0.2f), 2);
-    t.button_focus = flat(TRANSPARENT, gold.with_alpha(0.5f), 1);
+    t.button_focus = flat(TRANSPARENT, gold.with_alpha(0.7f), 2, 12, 9);
     t.popup = flat(Color::rgba8(0x08, 0x0e, 0x1a), cyan, 2, 8, 6);
     t.popup_hover = flat(Color::rgba8(0x1d, 0x2c, 0x44), TRANSPARENT, 0, 12, 4);
     t.tooltip = flat(Color::rgba8(0x05, 0x08, 0x12, 0xf0), gold, 1, 10, 4);
