@@ -108,14 +108,15 @@ std::shared_ptr<Texture> TextTextures::line(std::string_view text, int size, Fon
 std::shared_ptr<Texture> TextTextures::glyph_page(GlyphAtlas& atlas, int page, Color color) {
     if (page < 0 || size_t(page) >= atlas.pages().size()) return nullptr;
     Page& entry = pages_[{&atlas, page, rgba_key(color)}];
-    if (entry.texture && entry.version == atlas.version()) return entry.texture;
-    const SDL_Surface* source = atlas.pages()[size_t(page)].get();
+    Texture& white = *atlas.pages()[size_t(page)];
+    if (entry.texture && entry.version == white.version()) return entry.texture;
+    const SDL_Surface* source = white.surface();
     SDL_Surface* out = rgba_surface(source->w, source->h);
     if (!out) return nullptr;
     for (int y = 0; y < source->h; ++y)
         for (int x = 0; x < source->w; ++x) put(out, x, y, color, unsigned(alpha_at(source, x, y) * color.a + 0.5f));
     entry.texture = Texture::from_surface(out);
-    entry.version = atlas.version();
+    entry.version = white.version();
     ++pages_made_;
     return entry.texture;
 }
