@@ -2,17 +2,34 @@
 
 #include <cstdio>
 
+#include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/picture_paths.h"
 
 namespace xenopsy {
+
+namespace {
+
+// The pictures code names; a fault names the constant's declaration.
+void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
+    for (const PicturePath* picture : code_picture_paths())
+        if (!paths.resolve(picture->path(), {".svg", ".png"}))
+            log.add(picture->declared_at(), "PicturePath", "\"" + picture->path() + "\" not found");
+}
+
+}  // namespace
 
 FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
     FaultLog log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
-    if (options.pictures) check_catalogue_pictures(catalogue, paths, log);
+    check_body_layouts(catalogue, paths, options.pictures, log);
+    if (options.pictures) {
+        check_catalogue_pictures(catalogue, paths, log);
+        check_code_pictures(paths, log);
+    }
     return log;
 }
 
