@@ -1,6 +1,6 @@
 #pragma once
 // The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
-// [--screenshot FILE] [--window WxH] [--locale LOCALE].
+// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N].
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,7 @@ struct Options {
     int window_width = 1600;
     int window_height = 900;
     std::string locale = "en";  // the texts' language, as the locale files name it
+    std::optional<int> page;    // the page of a demo that has several, from 1
 };
 
 // Nullopt (with `error` set) when an option is unknown or malformed.

@@ -84,9 +84,11 @@ int run_tree(const Options& options) {
     translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
     translation->set_locale(options.locale);
 
-    if (!options.demo.empty() && !build_demo(options.demo, tree)) {
-        std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
-        return 2;
+    if (!options.demo.empty()) {
+        const DemoBuild built = build_demo(options, tree);
+        if (built == DemoBuild::Unknown)
+            std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
+        if (built != DemoBuild::Built) return 2;
     }
     if (options.headless)
         run_headless(tree, *renderer, options);
