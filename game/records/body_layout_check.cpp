@@ -46,16 +46,30 @@ void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::st
         if (!laid.contains(limb)) log.add(file, "limbs", "the species' limb " + quoted(limb) + " is not laid out");
 }
 
+// A limb drawn over another: a higher z, or the same z later in scene order.
+bool drawn_over(const BodyLayout& body, std::size_t upper, std::size_t lower) {
+    const int a = body.limbs[upper].z, b = body.limbs[lower].z;
+    return a > b || (a == b && upper > lower);
+}
+
 void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log) {
+    std::vector<std::vector<geometry::Polygon>> areas;
+    for (const LimbLayout& limb : body.limbs) areas.push_back(area_pieces(limb));
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
         const LimbLayout& limb = body.limbs[i];
         const std::string path = "limbs[" + std::string(enum_name(limb.limb)) + "]";
-        const auto own = area_pieces(limb);
+        const auto& own = areas[i];
         if (own.empty()) log.add(file, path + ".area", "the limb has no click area");
         if (limb.spots.size() < 2) log.add(file, path + ".spots", "a limb needs at least two spots");
-        for (std::size_t s = 0; s < limb.spots.size(); ++s)
-            if (!contains(own, limb.position + limb.spots[s]))
-                log.add(file, path + ".spots[" + std::to_string(s) + "]", "lies outside the limb's area");
+        for (std::size_t s = 0; s < limb.spots.size(); ++s) {
+            const Vec2 spot = limb.position + limb.spots[s];
+            const std::string field = path + ".spots[" + std::to_string(s) + "]";
+            if (!contains(own, spot)) log.add(file, field, "lies outside the limb's area");
+            // A mark placed there would be hidden by the limb on top.
+            for (std::size_t other = 0; other < body.limbs.size(); ++other)
+                if (drawn_over(body, other, i) && contains(areas[other], spot))
+                    log.add(file, field, "lies under " + quoted(body.limbs[other].limb) + ", which is drawn over it");
+        }
         for (std::size_t j = 0; j < limb.joints.size(); ++j) {
             const JointLayout& joint = limb.joints[j];
             const std::string field = path + ".joints[" + std::to_string(j) + "]";
@@ -66,7 +80,7 @@ void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log
                 continue;
             }
             if (!contains(own, centre)) log.add(file, field + ".position", "lies outside its own limb's area");
-            if (!contains(area_pieces(*other), centre))
+            if (!contains(areas[std::size_t(other - body.limbs.data())], centre))
                 log.add(file, field + ".position", "lies outside the area of " + quoted(joint.joins_to));
         }
     }

@@ -114,8 +114,11 @@ TEST_F(PlantedContent, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
          {file, "limbs[ARM_1].joints[0].position", "outside the area of \"TORSO_1\""}},
         {"\"joins_to\": \"TORSO_1\"", "\"joins_to\": \"HEAD_1\"",
          {file, "limbs[ARM_1].joints[0].joins_to", "\"HEAD_1\" is not another limb"}},
-        {"[[77.7, 17.2], [-60.3, -0.8]", "[[77.7, 97.2], [-60.3, -0.8]",
+        {"[[65.7, 11.2], [-60.3, -0.8]", "[[65.7, 91.2], [-60.3, -0.8]",
          {file, "limbs[ARM_1].spots[0]", "outside the limb's area"}},
+        // A spot of the arm where the torso, drawn over the arm, would hide a mark.
+        {"[[65.7, 11.2], [-60.3, -0.8]", "[[99.7, 31.2], [-60.3, -0.8]",
+         {file, "limbs[ARM_1].spots[0]", "lies under \"TORSO_1\""}},
     };
     for (const auto& plant : plants) {
         SetUp();
