@@ -69,8 +69,9 @@ void build_engine_demo(SceneTree& tree) {
     auto* world = tree.root()->make_child<Node2D>("World");
     world->set_position({0, 40});
     world->set_scale({0.55f, 0.55f});
-    add_easing_board(tree.root(), {{1080, 110}, {820, 950}});
-    add_area_board(tree.root(), {{0, 620}, {1060, 440}});
+    add_easing_board(tree.root(), {{1080, 160}, {820, 900}});
+    add_material_board(tree.root(), {{0, 590}, {1060, 180}});
+    add_area_board(tree.root(), {{0, 760}, {1060, 320}});
     // Sizes: one vector picture rasterised at each scale it is drawn at.
     float x = 140;
     for (float scale : {0.25f, 0.5f, 0.75f, 1.f, 1.4f}) {

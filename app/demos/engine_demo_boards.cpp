@@ -7,9 +7,15 @@
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
 #include "engine/render/canvas.h"
+#include "engine/render/materials/make_material.h"
+#include "engine/render/resources.h"
+#include "engine/scene2d/particles2d.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/time/timer.h"
 #include "engine/time/easing.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
+#include "engine/ui/label.h"
 
 namespace app {
 
@@ -75,6 +81,15 @@ public:
     void draw(Canvas& canvas) override { canvas.draw_line({0, 0}, {length, 0}, TEAL.with_alpha(0.3f), 2); }
 };
 
+// A small caption placed on a 2D board.
+void caption(Node* parent, const std::string& text, Vec2 at, Color color = TEAL, int size = 18, float width = 260) {
+    auto* label = parent->make_child<Label>("Caption", text);
+    label->set_font_size(size);
+    label->set_font_color(color);
+    label->set_position(at);
+    label->set_size({width, float(size) + 8});
+}
+
 }  // namespace
 
 void add_easing_board(Node* parent, Rect2 area) {
@@ -87,6 +102,10 @@ void add_easing_board(Node* parent, Rect2 area) {
     // Three columns (in, out, in-out), one row per curve.
     float column = area.size.x / 3, row = area.size.y / 9;
     float rail = column - 60;
+    const char* curve_names[] = {"linear", "quad", "cubic", "circ", "sine", "expo", "back", "elastic", "bounce"};
+    const char* ease_names[] = {"in", "out", "in-out"};
+    for (int e = 0; e < 3; ++e) caption(board, ease_names[e], {e * column + 30, -34}, ease_colors[e], 22);
+    for (int c = 0; c < 9; ++c) caption(board, curve_names[c], {30, c * row + row / 2 - 34}, TEAL.with_alpha(0.7f), 16);
     for (int c = 0; c < 9; ++c)
         for (int e = 0; e < 3; ++e) {
             Vec2 start{e * column + 30, c * row + row / 2};
@@ -108,6 +127,7 @@ void add_area_board(Node* parent, Rect2 area) {
     auto* board = parent->make_child<Node2D>("Areas");
     board->set_position(area.position);
     Vec2 mid = area.size * 0.5f;
+    caption(board, "areas: gold under the pointer, pink when overlapped", {20, 0}, TEAL, 18, 700);
 
     auto* box = board->make_child<LitArea>(Shape2D::rectangle(Vec2{160, 110}),
                                            std::vector<Vec2>{{-80, -55}, {80, -55}, {80, 55}, {-80, 55}});
@@ -127,6 +147,55 @@ void add_area_board(Node* parent, Rect2 area) {
     sweep->set_loops(0);
     sweep->tween_property(probe, "position", Vec2{area.size.x - 80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
     sweep->tween_property(probe, "position", Vec2{80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+}
+
+void add_material_board(Node* parent, Rect2 area) {
+    auto* board = parent->make_child<Node2D>("Materials");
+    board->set_position(area.position);
+    auto picture = parent->tree()->service<Resources>()->load_texture("images/demo/specimen.png");
+    const char* names[] = {"hologram", "teleport", "outline", "wind"};
+    float cell = area.size.x / 5;
+    Sprite2D* teleported = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        auto* sprite = board->make_child<Sprite2D>();
+        if (i == 1) teleported = sprite;
+        sprite->set_texture(picture);
+        sprite->set_position({cell * (i + 0.5f), area.size.y / 2});
+        sprite->set_scale({0.6f, 0.6f});
+        sprite->material = make_material(names[i], i == 2 ? nlohmann::json{{"color", "c9bc53"}, {"width", 6}}
+                                                          : nlohmann::json::object());
+        caption(board, names[i], {cell * i + 20, 0});
+    }
+    caption(board, "particles", {cell * 4 + 20, 0});
+    // The teleport dissolves and comes back, over and over.
+    auto beam = create_tween(teleported);
+    beam->set_loops(0);
+    beam->tween_property(teleported, "material:progress", 1.f, 4.0);
+    beam->tween_interval(0.3);
+    beam->tween_property(teleported, "material:progress", 0.f, 4.0);
+
+    // Sparks fly from the last cell three times in two seconds.
+    auto* sparks = board->make_child<Particles2D>();
+    sparks->set_position({cell * 4.5f, area.size.y / 2});
+    sparks->amount = 40;
+    sparks->lifetime = 0.9;
+    sparks->one_shot = true;
+    sparks->explosiveness = 1;
+    sparks->direction = {0, -1};
+    sparks->spread = 70;
+    sparks->initial_velocity_min = 120;
+    sparks->initial_velocity_max = 320;
+    sparks->gravity = {0, 400};
+    sparks->scale_start = 0.8f;
+    sparks->scale_end = 0.1f;
+    sparks->color_start = Color::hex("fff2b0");
+    sparks->color_end = Color::hex("fb563b").with_alpha(0);
+    sparks->blend = BlendMode::Add;
+    sparks->set_emitting(true);
+    auto* again = sparks->make_child<Timer>();
+    again->set_wait_time(0.75);
+    again->timeout.connect(sparks, [sparks] { sparks->set_emitting(true); });
+    again->start();
 }
 
 }  // namespace app

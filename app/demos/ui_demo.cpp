@@ -325,7 +325,6 @@ std::pair<Control*, Control*> build_drag(Node* ui, Resources& resources) {
 }  // namespace
 
 void build_ui_demo(SceneTree& tree) {
-    if (!tree.service<Audio>()) tree.add_service(std::make_unique<Audio>(XENOPSY_CONTENT_DIR));
     Resources* resources = tree.service<Resources>();
     auto* back = tree.root()->make_child<CanvasLayer>("Backdrop", -1);
     back->make_child<ColorRect>("Floor", Color::hex("060a12"))->set_rect({0, 0, 1920, 1080});

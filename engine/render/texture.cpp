@@ -37,8 +37,8 @@ std::shared_ptr<Texture> Texture::from_surface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SurfacePtr owned(surface);
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        // The reset frees the original once the copy is made.
         owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(surface);
         if (!owned) return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture());

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene2d/canvas_item.h"
 #include "engine/scene2d/node2d.h"
+#include "engine/scene2d/sprite2d.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -84,7 +86,26 @@ const AnyProperty* lookup(const std::vector<Entry>& entries, std::string_view na
 
 }  // namespace
 
+// "material:progress": a float parameter of the sprite's material, whichever it carries then.
+AnyProperty material_parameter(std::string_view name) {
+    constexpr std::string_view prefix = "material:";
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) return {};
+    std::string parameter(name.substr(prefix.size()));
+    return Property<float>{
+        [parameter](Node& node) {
+            auto* sprite = dynamic_cast<Sprite2D*>(&node);
+            return sprite && sprite->material ? sprite->material->get_float(parameter) : 0.f;
+        },
+        [parameter](Node& node, const float& value) {
+            auto* sprite = dynamic_cast<Sprite2D*>(&node);
+            if (sprite && sprite->material) sprite->material->set_shader_parameter(parameter, value);
+        },
+    };
+}
+
 AnyProperty find_property(const Node& node, std::string_view name) {
+    if (dynamic_cast<const Sprite2D*>(&node))
+        if (AnyProperty p = material_parameter(name); !std::holds_alternative<std::monostate>(p)) return p;
     // Built once: the tables are constant.
     static const std::vector<Entry> canvas_items = canvas_item_entries();
     static const std::vector<Entry> nodes2d = node2d_entries();

@@ -44,7 +44,8 @@ Property<T> member_property(T (N::*getter)() const, Setter setter) {
 
 // The built-in value `name` of this node ("position", "position:x", "scale",
 // "rotation", "rotation_degrees", "size", "modulate", "modulate:a", "self_modulate",
-// "self_modulate:a", "visible" …), or monostate if the node has none.
+// "self_modulate:a", "visible" …, and a sprite's "material:<parameter>"), or
+// monostate if the node has none.
 AnyProperty find_property(const Node& node, std::string_view name);
 
 // The same, of one kind: empty when the node has no such value or it is of another kind.

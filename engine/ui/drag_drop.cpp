@@ -48,7 +48,7 @@ void DragDrop::set_preview(std::unique_ptr<Control> preview) {
     ignore_mouse(preview.get());
     preview_offset_ = preview->get_position();
     preview_ = NodeRef<Control>(parent()->add_child(std::move(preview)));
-    if (tree()) follow(InputRouter::of(*tree()).pointer());
+    if (dragging_ && tree()) follow(InputRouter::of(*tree()).pointer());
 }
 
 void DragDrop::follow(Vec2 pointer) {

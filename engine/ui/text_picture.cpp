@@ -48,7 +48,7 @@ void TextPicture::build(const RichText& text, TextTextures& textures, float wrap
                 if (cell.page < 0) continue;
                 Rect2 source(float(cell.rect.x), float(cell.rect.y), float(cell.rect.w), float(cell.rect.h));
                 Vec2 at{run.position.x + g.x + float(cell.offset_x), run.baseline - float(atlas->ascent())};
-                glyphs_.push_back({textures.glyph_page(*atlas, cell.page, color), source, at, *run.style.wave});
+                glyphs_.push_back({textures.glyph_page(atlas->pages()[size_t(cell.page)], color), source, at, *run.style.wave});
             }
             if (run.style.underline) {
                 float thickness = float(std::max(1, look.font_size / 16));

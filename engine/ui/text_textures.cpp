@@ -5,7 +5,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/texture.h"
-#include "engine/text/glyph_atlas.h"
 #include "engine/text/translation.h"
 
 namespace engine {
@@ -13,10 +12,9 @@ namespace engine {
 namespace {
 uint32_t rgba_key(Color c) { return uint32_t(c.r8()) << 24 | c.g8() << 16 | c.b8() << 8 | c.a8(); }
 
+// Font pictures and atlas pages are RGBA32: alpha is the fourth byte.
 uint8_t alpha_at(const SDL_Surface* s, int x, int y) {
-    // Font pictures are ARGB8888: alpha is the top byte.
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-    return uint8_t(row[x] >> 24);
+    return static_cast<const uint8_t*>(s->pixels)[size_t(y) * size_t(s->pitch) + size_t(x) * 4 + 3];
 }
 
 void put(SDL_Surface* s, int x, int y, Color c, unsigned alpha) {
@@ -81,7 +79,7 @@ void TextTextures::follow(Translation& translation) {
     following_ = true;
     auto apply = [this](const std::string& locale) {
         fonts_.set_locale(locale);
-        lines_.clear();
+        outlined_.clear();
         ++generation_;
     };
     apply(translation.get_locale());
@@ -91,35 +89,29 @@ void TextTextures::follow(Translation& translation) {
 std::shared_ptr<Texture> TextTextures::line(std::string_view text, int size, FontStyle style, Color color, int outline,
                                             Color outline_color) {
     if (text.empty()) return nullptr;
-    outline = std::max(0, outline);
-    if (outline == 0) outline_color = TRANSPARENT;
-    auto& cache = lines_[{outline, rgba_key(outline_color)}];
+    if (outline <= 0) return fonts_.cached_line(text, size, style, color);
+    auto& cache = outlined_[{outline, rgba_key(outline_color)}];
     return cache.get(TextKey{std::string(text), size, style, rgba_key(color)}, [&]() -> std::shared_ptr<Texture> {
-        auto picture = fonts_.render_line(text, size, style, WHITE);
+        SurfacePtr picture = fonts_.render_line(text, size, style, WHITE);
         if (!picture) return nullptr;
         ++lines_made_;
-        SDL_LockSurface(picture.get());
-        SDL_Surface* out = compose(picture.get(), color, outline, outline_color);
-        SDL_UnlockSurface(picture.get());
-        return Texture::from_surface(out);
+        return Texture::from_surface(compose(picture.get(), color, outline, outline_color));
     });
 }
 
-std::shared_ptr<Texture> TextTextures::glyph_page(GlyphAtlas& atlas, int page, Color color) {
-    if (page < 0 || size_t(page) >= atlas.pages().size()) return nullptr;
-    Page& entry = pages_[{&atlas, page, rgba_key(color)}];
-    Texture& white = *atlas.pages()[size_t(page)];
-    if (entry.texture && entry.version == white.version()) return entry.texture;
-    const SDL_Surface* source = white.surface();
+std::shared_ptr<Texture> TextTextures::glyph_page(const std::shared_ptr<Texture>& page, Color color) {
+    if (!page) return nullptr;
+    Page& entry = pages_[{page->id(), rgba_key(color)}];
+    if (entry.texture && entry.version == page->version()) return entry.texture;
+    const SDL_Surface* source = page->surface();
     SDL_Surface* out = rgba_surface(source->w, source->h);
     if (!out) return nullptr;
     for (int y = 0; y < source->h; ++y)
         for (int x = 0; x < source->w; ++x) put(out, x, y, color, unsigned(alpha_at(source, x, y) * color.a + 0.5f));
     entry.texture = Texture::from_surface(out);
-    entry.version = white.version();
+    entry.version = page->version();
     ++pages_made_;
     return entry.texture;
 }
-
 
 }  // namespace engine

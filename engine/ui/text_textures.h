@@ -1,16 +1,15 @@
 #pragma once
-// Text as textures the renderer can draw, kept by what they show: a label asks for
-// its lines when its text changes and draws the same pictures every frame after,
-// so a still screen renders no text at all. Outlines are baked into the picture.
-// Glyph pages of the fonts' atlases come as coloured textures for bobbing text.
-// One per tree (with the tree's font library); it follows the tree's translation,
-// whose locale picks the CJK forms of the fallback chain.
+// The text pictures controls draw: a label asks for its lines when its text changes
+// and draws the same textures every frame after, so a still screen renders no text.
+// Plain lines come from the font library's cache; outlined ones, with the outline
+// baked in, and glyph pages in a colour (for bobbing text) are kept here. One per
+// tree, with the tree's font library; it follows the tree's translation, whose
+// locale picks the CJK forms of the fallback chain.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
-#include <tuple>
 
 #include "engine/core/signal.h"
 #include "engine/text/font_library.h"
@@ -18,7 +17,6 @@
 
 namespace engine {
 
-class GlyphAtlas;
 class SceneTree;
 class Texture;
 class Translation;
@@ -36,14 +34,14 @@ public:
     // (the picture is then that much larger on every side).
     std::shared_ptr<Texture> line(std::string_view text, int size, FontStyle style, Color color, int outline = 0,
                                   Color outline_color = BLACK);
-    // Page `page` of an atlas with its white glyphs in `color`; refreshed when the atlas grows.
-    std::shared_ptr<Texture> glyph_page(GlyphAtlas& atlas, int page, Color color);
+    // An atlas page with its white glyphs in `color`; refreshed when glyphs are added to it.
+    std::shared_ptr<Texture> glyph_page(const std::shared_ptr<Texture>& page, Color color);
 
     // --- locale: text laid out before a change may have taken the wrong faces
     void follow(Translation& translation);
     uint64_t generation() const { return generation_; }
     // Pictures made so far (benchmarks and tests read it to see re-rendering).
-    uint64_t made() const { return lines_made_ + pages_made_; }
+    uint64_t made() const { return fonts_.line_cache().made() + lines_made_ + pages_made_; }
 
 private:
     struct Page {
@@ -52,9 +50,9 @@ private:
     };
 
     FontLibrary& fonts_;
-    // One cache per outline look, most often the single "no outline" one.
-    std::map<std::pair<int, uint32_t>, TextCache<std::shared_ptr<Texture>>> lines_;
-    std::map<std::tuple<const GlyphAtlas*, int, uint32_t>, Page> pages_;
+    // One cache per outline look.
+    std::map<std::pair<int, uint32_t>, TextCache<std::shared_ptr<Texture>>> outlined_;
+    std::map<std::pair<uint64_t, uint32_t>, Page> pages_;  // by page texture id and colour
     uint64_t lines_made_ = 0;
     uint64_t pages_made_ = 0;
     uint64_t generation_ = 1;

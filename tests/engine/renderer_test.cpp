@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -300,4 +301,19 @@ TEST(Renderer, WindowCanvasKeepsClipsAcrossBakes) {
         EXPECT_EQ(renderer->texture_cache().baked_count(), 1u);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(Texture, SurfacesOfAnyFormatBecomeRgbaPixelsWithTheSameColours) {
+    // Pictures from files arrive in whatever format the decoder chose.
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(argb);
+    SDL_FillRect(argb, nullptr, SDL_MapRGBA(argb->format, 10, 200, 30, 255));
+    auto texture = Texture::from_surface(argb);  // takes the surface and converts it
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->get_size(), (Vec2{4, 2}));
+    SDL_Surface* pixels = texture->surface();
+    ASSERT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(static_cast<uint32_t*>(pixels->pixels)[0], pixels->format, &r, &g, &b, &a);
+    EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{10, 200, 30, 255}));
 }

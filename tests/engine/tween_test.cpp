@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/render/materials/make_material.h"
 #include "engine/scene2d/node2d.h"
+#include "engine/scene2d/sprite2d.h"
 #include "engine/time/time_service.h"
 #include "engine/ui/control.h"
 #include "on_frame.h"
@@ -232,4 +234,17 @@ TEST_F(TweenTest, NeedsAnOwnerInATree) {
     EXPECT_FALSE(tween->is_valid());
     step(5);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TweenTest, AMaterialParameterTweensByNameWhicheverMaterialTheSpriteCarries) {
+    auto* sprite = tree.root()->make_child<Sprite2D>();
+    sprite->material = make_material("teleport");
+    create_tween(owner)->tween_property(sprite, "material:progress", 1.f, 0.5);
+    step(15);
+    EXPECT_NEAR(sprite->material->get_float("progress"), 0.5f, 1e-4);
+    // A sprite without a material is left alone; other nodes have no such value.
+    sprite->material.reset();
+    step(15);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(find_property(*owner, "material:progress")));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(find_property(*sprite, "material:")));
 }
