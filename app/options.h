@@ -1,6 +1,6 @@
 #pragma once
 // The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
-// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--check-content].
+// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N] [--check-content].
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +18,7 @@ struct Options {
     int window_height = 900;
     std::string locale = "en";  // the texts' language, as the locale files name it
     bool check_content = false;  // only check the content and exit with its verdict
+    std::optional<int> page;    // the page of a demo that has several, from 1
 };
 
 // Nullopt (with `error` set) when an option is unknown or malformed.

@@ -87,9 +87,11 @@ int run_tree(const Options& options) {
 
     if (options.demo.empty()) {
         start_game(tree);
-    } else if (!build_demo(options.demo, tree)) {
-        std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
-        return 2;
+    } else {
+        const DemoBuild built = build_demo(options, tree);
+        if (built == DemoBuild::Unknown)
+            std::fprintf(stderr, "xenopsy: unknown demo %s (known: %s)\n", options.demo.c_str(), demo_names().c_str());
+        if (built != DemoBuild::Built) return 2;
     }
     if (options.headless)
         run_headless(tree, *renderer, options);

@@ -5,7 +5,7 @@
 
 namespace app {
 
-// The process exit code: 0 on a normal end, 1 when SDL cannot start, 2 for a bad demo name.
+// The process exit code: 0 on a normal end, 1 when SDL cannot start, 2 for a bad demo name or page.
 int run(const Options& options);
 
 }  // namespace app

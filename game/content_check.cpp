@@ -7,9 +7,11 @@
 #include "engine/audio/audio.h"
 #include "game/effects/beeper.h"
 
+#include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/game_tuning_loader.h"
+#include "game/records/picture_paths.h"
 #include "game/screens/game_screens.h"
 #include "game/singletons/sound_manager.h"
 
@@ -26,6 +28,13 @@ void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
         if (!paths.resolve(sound, engine::Audio::sound_extensions())) log.add(sound, "", "sound not found");
 }
 
+// The pictures code names; a fault names the constant's declaration.
+void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
+    for (const PicturePath* picture : code_picture_paths())
+        if (!paths.resolve(picture->path(), {".svg", ".png"}))
+            log.add(picture->declared_at(), "PicturePath", "\"" + picture->path() + "\" not found");
+}
+
 }  // namespace
 
 FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
@@ -33,7 +42,11 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
-    if (options.pictures) check_catalogue_pictures(catalogue, paths, log);
+    check_body_layouts(catalogue, paths, options.pictures, log);
+    if (options.pictures) {
+        check_catalogue_pictures(catalogue, paths, log);
+        check_code_pictures(paths, log);
+    }
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);

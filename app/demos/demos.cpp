@@ -5,19 +5,18 @@
 namespace app {
 
 namespace {
-constexpr std::pair<const char*, void (*)(engine::SceneTree&)> DEMOS[] = {
-    {"engine", build_engine_demo},
-    {"ui", build_ui_demo},
+using engine::SceneTree;
+constexpr std::pair<const char*, bool (*)(SceneTree&, const Options&)> DEMOS[] = {
+    {"engine", [](SceneTree& tree, const Options&) { return build_engine_demo(tree), true; }},
+    {"ui", [](SceneTree& tree, const Options&) { return build_ui_demo(tree), true; }},
+    {"gallery", [](SceneTree& tree, const Options& options) { return build_gallery_demo(tree, options.page); }},
 };
 }  // namespace
 
-bool build_demo(const std::string& name, engine::SceneTree& tree) {
+DemoBuild build_demo(const Options& options, SceneTree& tree) {
     for (auto& [known, build] : DEMOS)
-        if (name == known) {
-            build(tree);
-            return true;
-        }
-    return false;
+        if (options.demo == known) return build(tree, options) ? DemoBuild::Built : DemoBuild::Refused;
+    return DemoBuild::Unknown;
 }
 
 std::string demo_names() {

@@ -48,6 +48,14 @@ bool JsonRecord::read(std::string_view key, bool& out, bool required) {
     return true;
 }
 
+bool JsonRecord::read(std::string_view key, double& out, bool required) {
+    const nlohmann::json* value = take(key, required);
+    if (!value) return false;
+    if (!value->is_number()) return fault(key, "expected a number"), false;
+    out = value->get<double>();
+    return true;
+}
+
 bool JsonRecord::read(std::string_view key, std::vector<std::string>& out, bool required) {
     const nlohmann::json* value = take(key, required);
     if (!value) return false;

@@ -33,6 +33,7 @@ public:
     // Field reads: a missing field is a fault only when `required`
     bool read(std::string_view key, std::string& out, bool required = true);
     bool read(std::string_view key, bool& out, bool required = true);
+    bool read(std::string_view key, double& out, bool required = true);
     bool read(std::string_view key, std::vector<std::string>& out, bool required = true);
 
     template <typename E>

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "game/content_check.h"
-#include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
 
 using namespace xenopsy;
@@ -69,13 +68,9 @@ TEST(ShippedCatalogue, SpeciesCoverEveryLimbCountAndDifferInVitalLimbs) {
 }
 
 // Runs once the art is in the content folder: until then there is nothing to resolve.
-TEST(ShippedCatalogue, EveryPictureAndBodyLayoutResolves) {
+TEST(ShippedCatalogue, EveryPictureContentOrCodeNamesAndEveryBodyLayoutResolves) {
     if (!fs::exists(content_root / "images")) GTEST_SKIP() << "no art in the content folder yet";
-    engine::ContentPaths paths(content_root);
-    FaultLog log;
-    Catalogue catalogue;
-    load_catalogue(paths, catalogue, log);
-    check_catalogue_pictures(catalogue, paths, log);
+    const FaultLog log = run_content_check(engine::ContentPaths(content_root));
     EXPECT_TRUE(log.empty()) << describe(log);
 }
 

@@ -73,13 +73,16 @@ def edge_dist(pt, poly):
         best = min(best, math.hypot(pt[0] - x1 - t * dx, pt[1] - y1 - t * dy))
     return best
 
-def pick_spots(poly, n):
+def pick_spots(poly, n, covers=()):
+    """Spots deep inside `poly`, spread apart, and clear of the limbs drawn over it (`covers`),
+    which would hide a mark placed there."""
     xs, ys = [p[0] for p in poly], [p[1] for p in poly]
     cands = []
     for gx in range(int(min(xs)), int(max(xs)) + 1, 6):
         for gy in range(int(min(ys)), int(max(ys)) + 1, 6):
-            if inside((gx, gy), poly):
-                cands.append(((gx, gy), edge_dist((gx, gy), poly)))
+            pt = (gx, gy)
+            if inside(pt, poly) and not any(inside(pt, c) or edge_dist(pt, c) < 16 for c in covers):
+                cands.append((pt, edge_dist(pt, poly)))
     if not cands:
         return []
     deepest = max(c[1] for c in cands)
@@ -142,6 +145,8 @@ def build(race, color, skin, limbs, scale=1.0):
     layout = {"race": race, "photo": f"images/aliens/{rl}.png", "shadow_offset": [10, 14], "limbs": []}
     by_name = {l.limb: l for l in limbs}
     frags = []
+    # a limb is drawn over those before it in (z, list) order
+    rank = {l.limb: (l.z, i) for i, l in enumerate(limbs)}
     for l in limbs:
         x0, y0, x1, y1 = bbox(l)
         w, h = math.ceil(x1 - x0), math.ceil(y1 - y0)
@@ -152,7 +157,8 @@ def build(race, color, skin, limbs, scale=1.0):
         main = l.parts[0]
         areas = [simplify(main, 22)] + [simplify(p, 12) for p in l.parts[1:]]
         n = l.n_spots or max(3, min(6, int(abs(poly_area(main)) / 9000) + 2))
-        spots = pick_spots(main, n)
+        covers = [p for m in limbs if rank[m.limb] > rank[l.limb] for p in m.parts]
+        spots = pick_spots(main, n, covers)
         rnd = lambda p: [round(p[0] - cx, 1), round(p[1] - cy, 1)]
         entry = {"limb": l.limb, "image": f"images/aliens/{rl}/{l.limb.lower()}.png",
                  "position": [round(cx, 1), round(cy, 1)], "size": [w, h], "z": l.z,

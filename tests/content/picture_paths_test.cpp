@@ -1,0 +1,131 @@
+// Pictures named by content and by code, and the body layouts, checked on a copy of the
+// content with one fault planted at a time.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/content_check.h"
+#include "game/records/picture_paths.h"
+
+using namespace xenopsy;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path content_root = XENOPSY_CONTENT_DIR;
+
+// A picture this test names as code would, so that removing its file must be reported here.
+const PicturePath TABLE{"images/level/table.png"};
+const int TABLE_LINE = __LINE__ - 1;
+
+std::string describe(const FaultLog& log) {
+    std::string all;
+    for (const ContentFault& fault : log.faults()) all += fault.line() + "\n";
+    return all;
+}
+
+bool has_fault(const FaultLog& log, const std::string& file, const std::string& field, const std::string& problem) {
+    return std::any_of(log.faults().begin(), log.faults().end(), [&](const ContentFault& fault) {
+        return fault.file == file && fault.field == field && fault.problem.find(problem) != std::string::npos;
+    });
+}
+
+struct PlantedContent : testing::Test {
+    fs::path root = fs::temp_directory_path() / ("xenopsy_pictures_" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* folder : {"catalogue", "layouts", "images"})
+            fs::copy(content_root / folder, root / folder, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(root / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        content.replace(at, from.size(), to);
+        std::ofstream(root / file) << content;
+    }
+};
+
+struct Expected {
+    std::string file, field, problem;
+};
+
+}  // namespace
+
+TEST(CodePictures, AreRegisteredWithWhereTheyAreDeclared) {
+    const auto& all = code_picture_paths();
+    ASSERT_NE(std::find(all.begin(), all.end(), &TABLE), all.end());
+    EXPECT_EQ(TABLE.declared_at(), "tests/content/picture_paths_test.cpp:" + std::to_string(TABLE_LINE));
+    {
+        const PicturePath gone{"images/level/gone.png"};
+        EXPECT_EQ(code_picture_paths().back(), &gone);
+    }
+    EXPECT_EQ(std::find_if(all.begin(), all.end(), [](auto* p) { return p->path() == "images/level/gone.png"; }),
+              all.end());
+}
+
+TEST_F(PlantedContent, AMissingPictureIsNamedWithWhereItIsUsed) {
+    const std::string zathorn = "layouts/bodies/zathorn.json";
+    const struct {
+        std::string removed;
+        Expected expected;
+    } plants[] = {
+        {"images/organs/kardon.svg", {"catalogue/organs.json", "organs[Kardon].image", "\"images/organs/kardon.png\""}},
+        {"images/aliens/zathorn/arm_2.svg", {zathorn, "limbs[ARM_2].image", "\"images/aliens/zathorn/arm_2.png\""}},
+        {"images/aliens/zathorn.svg", {zathorn, "photo", "\"images/aliens/zathorn.png\" not found"}},
+        {"images/level/table.svg",
+         {"tests/content/picture_paths_test.cpp:" + std::to_string(TABLE_LINE), "PicturePath",
+          "\"images/level/table.png\" not found"}},
+    };
+    for (const auto& plant : plants) {
+        SetUp();
+        ASSERT_TRUE(fs::remove(root / plant.removed)) << plant.removed;
+        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
+            << "removed " << plant.removed << "; got:\n"
+            << describe(log);
+    }
+    EXPECT_EQ(check_content(engine::ContentPaths(root)), 1);
+}
+
+TEST_F(PlantedContent, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
+    const std::string file = "layouts/bodies/zathorn.json";
+    const struct {
+        std::string from, to;
+        Expected expected;
+    } plants[] = {
+        // A limb the species does not have, which leaves one of its own out.
+        {"\"limb\": \"ARM_2\"", "\"limb\": \"LEG_1\"", {file, "limbs[1].limb", "\"LEG_1\" is not a limb of the species"}},
+        {"\"limb\": \"ARM_2\"", "\"limb\": \"LEG_1\"", {file, "limbs", "limb \"ARM_2\" is not laid out"}},
+        {"\"race\": \"ZATHORN\"", "\"race\": \"NARL\"", {file, "race", "\"NARL\" is not the species"}},
+        // The arm's joint moved off the torso, and a spot off the arm.
+        {"\"position\": [99.7, 31.2]", "\"position\": [-99.7, 31.2]",
+         {file, "limbs[ARM_1].joints[0].position", "outside the area of \"TORSO_1\""}},
+        {"\"joins_to\": \"TORSO_1\"", "\"joins_to\": \"HEAD_1\"",
+         {file, "limbs[ARM_1].joints[0].joins_to", "\"HEAD_1\" is not another limb"}},
+        {"[[65.7, 11.2], [-60.3, -0.8]", "[[65.7, 91.2], [-60.3, -0.8]",
+         {file, "limbs[ARM_1].spots[0]", "outside the limb's area"}},
+        // A spot of the arm where the torso, drawn over the arm, would hide a mark.
+        {"[[65.7, 11.2], [-60.3, -0.8]", "[[99.7, 31.2], [-60.3, -0.8]",
+         {file, "limbs[ARM_1].spots[0]", "lies under \"TORSO_1\""}},
+    };
+    for (const auto& plant : plants) {
+        SetUp();
+        replace(file, plant.from, plant.to);
+        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
+            << "planted " << plant.to << "; got:\n"
+            << describe(log);
+    }
+}
