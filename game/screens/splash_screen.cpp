@@ -36,7 +36,7 @@ SplashScreen::SplashScreen(const SplashLayout& layout) : engine::Control("Splash
     overlay_->set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
-const char* SplashScreen::logo_for(const std::string& language) { return language == "zh" ? CN_LOGO : LOGO; }
+const PicturePath& SplashScreen::logo_for(const std::string& language) { return language == "zh" ? CN_LOGO : LOGO; }
 
 void SplashScreen::ready() {
     const Global* global = Global::of(this);

@@ -9,6 +9,7 @@
 #include "engine/task/task.h"
 #include "engine/ui/control.h"
 #include "game/records/content_fault.h"
+#include "game/records/picture_paths.h"
 
 namespace engine {
 class ColorRect;
@@ -29,8 +30,8 @@ SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log
 
 class SplashScreen : public engine::Control {
 public:
-    static constexpr const char* LOGO = "images/logo.png";
-    static constexpr const char* CN_LOGO = "images/cn_logo.png";
+    static inline const PicturePath LOGO{"images/logo.png"};
+    static inline const PicturePath CN_LOGO{"images/cn_logo.png"};
     // The fade: out of black, a rest, back into black.
     static constexpr double REVEAL_SECONDS = 1.0;
     static constexpr double HOLD_SECONDS = 0.5;
@@ -39,7 +40,7 @@ public:
     explicit SplashScreen(const SplashLayout& layout);
 
     // The logo for a locale.
-    static const char* logo_for(const std::string& language);
+    static const PicturePath& logo_for(const std::string& language);
 
     engine::Sprite2D& logo() const { return *logo_; }
     engine::ColorRect& overlay() const { return *overlay_; }
