@@ -12,6 +12,7 @@
 #include "game/records/catalogue_loader.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
+#include "game/records/translation_check.h"
 #include "game/screens/game_screens.h"
 #include "game/singletons/sound_manager.h"
 
@@ -31,8 +32,8 @@ void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
 // The pictures code names; a fault names the constant's declaration.
 void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
     for (const PicturePath* picture : code_picture_paths())
-        if (!paths.resolve(picture->path(), {".svg", ".png"}))
-            log.add(picture->declared_at(), "PicturePath", "\"" + picture->path() + "\" not found");
+        if (!paths.resolve(picture->value(), {".svg", ".png"}))
+            log.add(picture->declared_at(), "PicturePath", "\"" + picture->value() + "\" not found");
 }
 
 }  // namespace
@@ -47,6 +48,7 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
         check_catalogue_pictures(catalogue, paths, log);
         check_code_pictures(paths, log);
     }
+    check_translations(catalogue, paths, log);
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);

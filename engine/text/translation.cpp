@@ -93,4 +93,9 @@ std::vector<std::string> Translation::missing_keys(std::string_view locale) {
     return missing;
 }
 
+bool Translation::translates(std::string_view locale, std::string_view key) {
+    const Table* t = table(locale);
+    return t && t->contains(std::string(key));
+}
+
 }  // namespace engine

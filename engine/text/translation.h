@@ -37,6 +37,8 @@ public:
 
     // --- content check: keys of the English table that `locale` does not translate
     std::vector<std::string> missing_keys(std::string_view locale);
+    // Whether `locale`'s own table has `key` (no fallback).
+    bool translates(std::string_view locale, std::string_view key);
 
 private:
     using Table = std::unordered_map<std::string, std::string>;

@@ -1,5 +1,7 @@
 #include "game/records/catalogue.h"
 
+#include "game/records/text_keys.h"
+
 namespace xenopsy {
 
 namespace {
@@ -16,19 +18,19 @@ std::string Catalogue::get_limb(LimbParams::LIMBS limb) const {
     using L = LimbParams::LIMBS;
     auto numbered = [this](std::string_view key, char number) { return tr(key) + "(" + number + ")"; };
     switch (limb) {
-        case L::TORSO_1: return numbered("TORSO", '1');
-        case L::TORSO_2: return numbered("TORSO", '2');
-        case L::TORSO_3: return numbered("TORSO", '3');
-        case L::HEAD_1: return numbered("HEAD", '1');
-        case L::HEAD_2: return numbered("HEAD", '2');
-        case L::ARM_1: return numbered("ARM", '1');
-        case L::ARM_2: return numbered("ARM", '2');
-        case L::LEG_1: return numbered("LEG", '1');
-        case L::LEG_2: return numbered("LEG", '2');
-        case L::LEG_3: return numbered("LEG", '3');
-        case L::TAIL_1: return numbered("TAIL", '1');
-        case L::APPENDAGE_1: return numbered("APPENDAGE", '1');
-        case L::APPENDAGE_2: return numbered("APPENDAGE", '2');
+        case L::TORSO_1: return numbered(keys::TORSO, '1');
+        case L::TORSO_2: return numbered(keys::TORSO, '2');
+        case L::TORSO_3: return numbered(keys::TORSO, '3');
+        case L::HEAD_1: return numbered(keys::HEAD, '1');
+        case L::HEAD_2: return numbered(keys::HEAD, '2');
+        case L::ARM_1: return numbered(keys::ARM, '1');
+        case L::ARM_2: return numbered(keys::ARM, '2');
+        case L::LEG_1: return numbered(keys::LEG, '1');
+        case L::LEG_2: return numbered(keys::LEG, '2');
+        case L::LEG_3: return numbered(keys::LEG, '3');
+        case L::TAIL_1: return numbered(keys::TAIL, '1');
+        case L::APPENDAGE_1: return numbered(keys::APPENDAGE, '1');
+        case L::APPENDAGE_2: return numbered(keys::APPENDAGE, '2');
         default: return std::string(enum_name(limb));
     }
 }
@@ -37,7 +39,7 @@ std::string Catalogue::get_time(Damaged::TIME time) const {
     static constexpr const char* prefixes[] = {"<1 ", "1 ", "2 ", "3 ", ">3 "};
     const auto index = static_cast<std::size_t>(time);
     const std::string prefix = index < std::size(prefixes) ? prefixes[index] : "";
-    return prefix + tr("D_AGO");
+    return prefix + tr(keys::D_AGO);
 }
 
 std::string Catalogue::get_occupation(CaseParams::OCCUPATIONS occupation) const {
@@ -52,17 +54,17 @@ std::string Catalogue::get_cond(RuleConditionParams::CONDITIONS condition) const
 
 std::string Catalogue::get_act(RuleActionParams::ACTIONS action) const {
     switch (action) {
-        case RuleActionParams::ACTIONS::DISPOSAL: return tr("DISPOSITION");
-        case RuleActionParams::ACTIONS::DESTINATION: return tr("CONTENTS");
-        case RuleActionParams::ACTIONS::CLEANING: return tr("CLEANING");
+        case RuleActionParams::ACTIONS::DISPOSAL: return tr(keys::DISPOSITION);
+        case RuleActionParams::ACTIONS::DESTINATION: return tr(keys::CONTENTS);
+        case RuleActionParams::ACTIONS::CLEANING: return tr(keys::CLEANING);
     }
     return std::string(enum_name(action));
 }
 
 std::string Catalogue::get_contents(RuleActionParams::DESTINATION_TYPES destination) const {
     using D = RuleActionParams::DESTINATION_TYPES;
-    if (destination == D::INVESTIGATION) return tr("INSTITUTE");
-    if (destination == D::DISPOSITION) return tr("INCINERATION");
+    if (destination == D::INVESTIGATION) return tr(keys::INSTITUTE);
+    if (destination == D::DISPOSITION) return tr(keys::INCINERATION);
     return std::string(enum_name(destination));
 }
 

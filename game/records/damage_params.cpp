@@ -1,17 +1,19 @@
 #include "game/records/damage_params.h"
 
+#include "game/records/text_keys.h"
+
 namespace xenopsy {
 
 std::string damage_display_name(DamageTypes::TYPES type, const Translator& tr) { return tr(enum_name(type)); }
 
-std::string yes_no(bool value, const Translator& tr) { return tr(value ? "YES" : "NO"); }
+std::string yes_no(bool value, const Translator& tr) { return tr(value ? keys::YES : keys::NO); }
 
 std::string DamageParams::str_name(const Translator& tr) const { return damage_display_name(type, tr); }
 
 std::string DamageParams::str_visible(const Translator& tr) const { return yes_no(visibility, tr); }
 
 std::string DamageParams::str_condition(const Translator& tr) const {
-    return tr(spread ? "DAMAGE_CONDITION_ANY" : "DAMAGE_CONDITION_VITAL");
+    return tr(spread ? keys::DAMAGE_CONDITION_ANY : keys::DAMAGE_CONDITION_VITAL);
 }
 
 std::string DamageParams::str_target() const {

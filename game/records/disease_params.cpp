@@ -1,5 +1,7 @@
 #include "game/records/disease_params.h"
 
+#include "game/records/text_keys.h"
+
 #include "game/records/damage_params.h"
 
 namespace xenopsy {
@@ -9,9 +11,9 @@ std::string DiseaseParams::str_name() const { return std::string(enum_name(type)
 std::string DiseaseParams::str_visible(const Translator& tr) const { return yes_no(visibility, tr); }
 
 std::string DiseaseParams::str_condition(const Translator& tr) const {
-    if (condition == DamageTypes::TYPES::NONE) return tr("NO_CONDITION");
-    return tr("BODY_WAS") + " [color=yellow]" + damage_display_name(condition, tr) + "[/color] &\n" +
-           tr("NOT_RESISTANT");
+    if (condition == DamageTypes::TYPES::NONE) return tr(keys::NO_CONDITION);
+    return tr(keys::BODY_WAS) + " [color=yellow]" + damage_display_name(condition, tr) + "[/color] &\n" +
+           tr(keys::NOT_RESISTANT);
 }
 
 std::string DiseaseParams::str_target() const { return target == TARGET::NONE ? "NO AFFECT" : "1 SUBSTANCE"; }

@@ -89,6 +89,7 @@ struct PlantedFault : testing::Test {
         fs::copy(content_root / "audio", root / "audio", fs::copy_options::recursive);
         fs::create_directories(root / "layouts");
         fs::copy(content_root / "layouts/screens", root / "layouts/screens", fs::copy_options::recursive);
+        fs::copy(content_root / "locale", root / "locale", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -135,6 +136,13 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "expected a whole number"},
         {"layouts/screens/loading_screen.json", "\"fade_to_black\"", "\"fade_out\"",
          "layouts/screens/loading_screen.json", "fade_to_black", "missing"},
+        // Translations: a key code shows, a harm name, and an English key one locale forgot.
+        {"locale/pl.po", "msgid \"YES\"\nmsgstr \"Tak\"\n", "", "locale/pl.po", "YES",
+         "no translation (used by game/records/text_keys.h"},
+        {"locale/en.po", "msgid \"BURNED\"\nmsgstr \"Burned\"\n", "", "locale/en.po", "BURNED",
+         "no translation (used by catalogue/damages.json)"},
+        {"locale/ru.po", "msgid \"SETTINGS\"\nmsgstr \"Настройки\"\n", "", "locale/ru.po", "SETTINGS",
+         "no translation of an English key"},
     };
     for (const Plant& plant : plants) {
         SetUp();

@@ -71,7 +71,7 @@ TEST(CodePictures, AreRegisteredWithWhereTheyAreDeclared) {
         const PicturePath gone{"images/level/gone.png"};
         EXPECT_EQ(code_picture_paths().back(), &gone);
     }
-    EXPECT_EQ(std::find_if(all.begin(), all.end(), [](auto* p) { return p->path() == "images/level/gone.png"; }),
+    EXPECT_EQ(std::find_if(all.begin(), all.end(), [](auto* p) { return p->value() == "images/level/gone.png"; }),
               all.end());
 }
 

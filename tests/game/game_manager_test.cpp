@@ -163,9 +163,9 @@ TEST_F(GameWorld, TheSplashFadesThenOpensTheMenuAndMarksItselfDone) {
 }
 
 TEST(SplashScreen, TheLogoFollowsTheLanguage) {
-    EXPECT_EQ(SplashScreen::logo_for("zh").path(), "images/cn_logo.png");
-    EXPECT_EQ(SplashScreen::logo_for("en").path(), "images/logo.png");
-    EXPECT_EQ(SplashScreen::logo_for("ja").path(), "images/logo.png");
+    EXPECT_EQ(SplashScreen::logo_for("zh").value(), "images/cn_logo.png");
+    EXPECT_EQ(SplashScreen::logo_for("en").value(), "images/logo.png");
+    EXPECT_EQ(SplashScreen::logo_for("ja").value(), "images/logo.png");
 }
 
 TEST_F(GameWorld, DataTranslatesItsTextsThroughTheTree) {

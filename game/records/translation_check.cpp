@@ -1,0 +1,43 @@
+#include "game/records/translation_check.h"
+
+#include <set>
+
+#include "engine/text/translation.h"
+#include "game/records/text_keys.h"
+
+namespace xenopsy {
+
+namespace {
+
+struct UsedKey {
+    std::string key;
+    std::string used_by;
+};
+
+std::vector<UsedKey> used_keys(const Catalogue& catalogue) {
+    std::vector<UsedKey> keys;
+    for (const TextKey* key : code_text_keys()) keys.push_back({key->value(), key->declared_at()});
+    for (const auto& [type, damage] : catalogue.DAMAGES)
+        keys.push_back({std::string(enum_name(type)), "catalogue/damages.json"});
+    for (const auto& [type, feature] : catalogue.FEATURES)
+        keys.push_back({std::string(enum_name(type)), "catalogue/features.json"});
+    return keys;
+}
+
+}  // namespace
+
+void check_translations(const Catalogue& catalogue, const engine::ContentPaths& paths, FaultLog& log) {
+    engine::Translation translation(paths);
+    for (const std::string& locale : translation.available_locales()) {
+        const std::string file = "locale/" + locale + ".po";
+        std::set<std::string> reported;
+        for (const UsedKey& used : used_keys(catalogue))
+            if (!translation.translates(locale, used.key) && reported.insert(used.key).second)
+                log.add(file, used.key, "no translation (used by " + used.used_by + ")");
+        if (locale == engine::Translation::FALLBACK_LOCALE) continue;
+        for (const std::string& key : translation.missing_keys(locale))
+            if (reported.insert(key).second) log.add(file, key, "no translation of an English key");
+    }
+}
+
+}  // namespace xenopsy
