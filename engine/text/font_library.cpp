@@ -26,20 +26,20 @@ std::string language_of(std::string_view locale) {
 }
 }  // namespace
 
-std::vector<FaceSpec> FontLibrary::default_faces() {
+std::vector<FaceWanted> FontLibrary::default_faces() {
     return {{"DejaVu Sans", ""}, {"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK SC", "zh"}, {"Symbola", ""}};
 }
 
-FontLibrary::FontLibrary(std::vector<FaceSpec> faces) {
+FontLibrary::FontLibrary(std::vector<FaceWanted> faces) {
     TTF_Init();  // counted: each library balances it with TTF_Quit
-    for (FaceSpec& spec : faces) {
-        auto regular = find_font_file(spec.family, false);
+    for (FaceWanted& wanted : faces) {
+        auto regular = find_font_file(wanted.family, false);
         if (!regular) {
-            std::fprintf(stderr, "MISSING FONT: %s\n", spec.family.c_str());
+            std::fprintf(stderr, "MISSING FONT: %s\n", wanted.family.c_str());
             continue;
         }
-        Face face{std::move(spec), regular->path, regular->index, std::nullopt, 0};
-        if (auto bold = find_font_file(face.spec.family, true)) {
+        Face face{std::move(wanted), regular->path, regular->index, std::nullopt, 0};
+        if (auto bold = find_font_file(face.wanted.family, true)) {
             face.bold_path = bold->path;
             face.bold_index = bold->index;
         }
@@ -57,7 +57,7 @@ FontLibrary::~FontLibrary() {
 
 int FontLibrary::find_face(std::string_view family) const {
     for (size_t i = 0; i < faces_.size(); ++i)
-        if (faces_[i].spec.family == family) return int(i);
+        if (faces_[i].wanted.family == family) return int(i);
     return -1;
 }
 
@@ -69,9 +69,9 @@ void FontLibrary::set_locale(std::string_view locale) {
     std::vector<size_t> slots;
     std::vector<int> marked;
     for (size_t i = 0; i < faces_.size(); ++i)
-        if (!faces_[i].spec.locale.empty()) slots.push_back(i), marked.push_back(int(i));
+        if (!faces_[i].wanted.locale.empty()) slots.push_back(i), marked.push_back(int(i));
     std::stable_partition(marked.begin(), marked.end(),
-                          [&](int f) { return faces_[size_t(f)].spec.locale == language; });
+                          [&](int f) { return faces_[size_t(f)].wanted.locale == language; });
     for (size_t k = 0; k < slots.size(); ++k) chain[slots[k]] = marked[k];
     if (chain != chain_) line_cache_.clear();
     chain_ = std::move(chain);

@@ -26,7 +26,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // A face of the chain. `locale` marks a face preferred for that language ("ja", "zh").
-struct FaceSpec {
+struct FaceWanted {
     std::string family;
     std::string locale;
 };
@@ -52,17 +52,17 @@ struct TextSize {
 
 class FontLibrary {
 public:
-    static std::vector<FaceSpec> default_faces();
+    static std::vector<FaceWanted> default_faces();
 
     // Faces that fontconfig cannot find are reported on one line each and left out.
-    explicit FontLibrary(std::vector<FaceSpec> faces = default_faces());
+    explicit FontLibrary(std::vector<FaceWanted> faces = default_faces());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // --- faces and the fallback chain
     int face_count() const { return int(faces_.size()); }
-    const std::string& face_family(int face) const { return faces_[size_t(face)].spec.family; }
+    const std::string& face_family(int face) const { return faces_[size_t(face)].wanted.family; }
     // Index of the face of `family`, or -1 when it is not installed.
     int find_face(std::string_view family) const;
     // Puts the faces marked for the locale's language ahead of the other marked faces.
@@ -93,7 +93,7 @@ public:
 
 private:
     struct Face {
-        FaceSpec spec;
+        FaceWanted wanted;
         std::string regular_path;
         int regular_index = 0;
         std::optional<std::string> bold_path;  // no real bold: the regular face emboldened

@@ -80,7 +80,7 @@ TEST_F(AutoSizeLabelTest, NeverAboveTheMaximum) {
 }
 
 TEST_F(AutoSizeLabelTest, WithoutAnyFontWarnsAndKeepsItsSize) {
-    h.tree().add_service(std::make_unique<FontLibrary>(std::vector<FaceSpec>{}));
+    h.tree().add_service(std::make_unique<FontLibrary>(std::vector<FaceWanted>{}));
     ::testing::internal::CaptureStderr();
     auto* l = label(300, "Liver");
     std::string err = ::testing::internal::GetCapturedStderr();

@@ -25,11 +25,11 @@ class ContainerTest : public UiTest {
 protected:
     std::vector<Control*> fill(Container* c, const std::vector<Child>& children) {
         std::vector<Control*> out;
-        for (const Child& spec : children) {
+        for (const Child& child : children) {
             auto* k = c->make_child<Control>();
-            k->set_custom_minimum_size(spec.min);
-            k->set_size_flags(spec.h_flags, spec.v_flags);
-            k->set_stretch_ratio(spec.ratio);
+            k->set_custom_minimum_size(child.min);
+            k->set_size_flags(child.h_flags, child.v_flags);
+            k->set_stretch_ratio(child.ratio);
             out.push_back(k);
         }
         return out;
