@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/scene_tree.h"
+#include "engine/platform/content_root.h"
 #include "engine/platform/platform.h"
 
 using namespace engine;
@@ -43,4 +47,21 @@ TEST(Platform, QuitAsksTheTreeToStopAndHeadlessWindowModeIsRemembered) {
     EXPECT_TRUE(platform.is_fullscreen());
     platform.quit();
     EXPECT_TRUE(tree.quit_requested());
+}
+
+TEST(Platform, ContentIsFoundBesideTheProgramThenInstalledThenInTheSourceTree) {
+    namespace fs = std::filesystem;
+    const fs::path top = fs::temp_directory_path() / ("xenopsy_root_" + std::to_string(::getpid()));
+    const fs::path built = "/src/xenopsy/content";
+    fs::create_directories(top / "usr/bin");
+    EXPECT_EQ(choose_content_root(top / "usr/bin", built), built);
+    // Installed: share/xenopsy/content beside bin/.
+    fs::create_directories(top / "usr/share/xenopsy/content");
+    std::ofstream(top / "usr/share/xenopsy/content/game.json") << "{}";
+    EXPECT_EQ(choose_content_root(top / "usr/bin", built), top / "usr/share/xenopsy/content");
+    // A portable copy beside the program wins over both.
+    fs::create_directories(top / "usr/bin/content");
+    std::ofstream(top / "usr/bin/content/game.json") << "{}";
+    EXPECT_EQ(choose_content_root(top / "usr/bin", built), top / "usr/bin/content");
+    fs::remove_all(top);
 }

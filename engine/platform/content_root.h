@@ -1,0 +1,15 @@
+#pragma once
+// Where the game's content lies: beside the program (a portable copy), in the
+// installed share folder, or else in the source tree it was built from.
+
+#include <filesystem>
+
+namespace engine {
+
+// `built_from` is the source tree's content folder, the last resort.
+std::filesystem::path find_content_root(const std::filesystem::path& built_from);
+// The choice itself, for a given program location (tests and packagers).
+std::filesystem::path choose_content_root(const std::filesystem::path& program_dir,
+                                          const std::filesystem::path& built_from);
+
+}  // namespace engine
