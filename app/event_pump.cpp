@@ -10,6 +10,11 @@
 
 namespace app {
 
+namespace {
+// A point no control or area of the canvas covers.
+constexpr engine::Vec2 OUTSIDE{-100000, -100000};
+}  // namespace
+
 EventPump::EventPump(engine::SceneTree& tree, engine::Renderer& renderer)
     : tree_(tree), input_([&renderer](int x, int y) { return renderer.window_to_canvas(float(x), float(y)); }) {}
 
@@ -33,6 +38,9 @@ void EventPump::pump() {
                 // A resize needs nothing: the renderer letterboxes at every present.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_focused(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_focused(true);
+                // The pointer left the window: nothing stays lit under where it was.
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+                    engine::InputRouter::of(tree_).push(engine::InputEvent::mouse_motion(OUTSIDE, {}));
                 continue;
             case SDL_KEYDOWN: {
                 bool alt_enter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
