@@ -106,6 +106,7 @@ void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_lay
         if (entry.layer > max_layer) break;
         if (entry.modulate.a8() == 0) continue;
         clips_.assign(1, bounds);
+        target_bounds_ = bounds;
         if (entry.clipped) clips_[0] = intersect(bounds, Rect2{entry.clip.position + offset, entry.clip.size});
         apply_clip();
         set_item_state(view * entry.transform, entry.modulate);
@@ -120,7 +121,11 @@ void Renderer::apply_clip() {
     Rect2 r = clips_.back();
     int x0 = int(std::floor(r.position.x)), y0 = int(std::floor(r.position.y));
     SDL_Rect rect{x0, y0, int(std::ceil(r.end().x)) - x0, int(std::ceil(r.end().y)) - y0};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    // A clip slows every software blit (plain sprites measured half again as slow), so
+    // one that covers the whole target is no clip at all.
+    const Rect2& b = target_bounds_;
+    bool whole = x0 <= b.position.x && y0 <= b.position.y && rect.x + rect.w >= b.end().x && rect.y + rect.h >= b.end().y;
+    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &rect);
 }
 
 void Renderer::push_clip(Rect2 rect) {

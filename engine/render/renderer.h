@@ -93,6 +93,7 @@ private:
     std::unique_ptr<GpuTextureCache> cache_;
     Color clear_color_ = BLACK;
     std::vector<Rect2> clips_;  // target pixels; the innermost is last
+    Rect2 target_bounds_;       // the whole of what is drawn into
 };
 
 }  // namespace engine
