@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
 #include "engine/physics/area2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/materials/make_material.h"
@@ -68,6 +69,42 @@ private:
     ShapeView* view_;
 };
 
+// An area that sweeps to and fro on its own until the player grabs it with the mouse;
+// then it follows the pointer until the button is let go.
+class DraggedArea : public LitArea {
+public:
+    DraggedArea(Shape2D shape, std::vector<Vec2> outline, Vec2 from, Vec2 to)
+        : LitArea(std::move(shape), std::move(outline)), from_(from), to_(to) {
+        input_event.connect(this, [this](InputEvent& event) {
+            if (event.is_action_pressed("left_click")) grab(event.position);
+        });
+    }
+    void ready() override {
+        set_position(from_);
+        sweep_ = create_tween(this);
+        sweep_->set_loops(0);
+        sweep_->tween_property(this, "position", to_, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+        sweep_->tween_property(this, "position", from_, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+    }
+    // Every event passes here first: the drag goes on wherever the pointer is.
+    void input(InputEvent& event) override {
+        if (!dragging_ || !event.is_mouse()) return;
+        if (event.type == InputEvent::Type::MouseMotion) set_global_position(event.position - grip_);
+        if (event.is_action_released("left_click")) dragging_ = false;
+    }
+
+private:
+    void grab(Vec2 at) {
+        dragging_ = true;
+        grip_ = at - get_global_position();
+        if (sweep_) sweep_->kill();
+    }
+
+    Vec2 from_, to_, grip_;
+    bool dragging_ = false;
+    std::shared_ptr<Tween> sweep_;
+};
+
 // A small marker on a rail: the dot an easing curve moves.
 class Dot : public Node2D {
 public:
@@ -127,7 +164,7 @@ void add_area_board(Node* parent, Rect2 area) {
     auto* board = parent->make_child<Node2D>("Areas");
     board->set_position(area.position);
     Vec2 mid = area.size * 0.5f;
-    caption(board, "areas: gold under the pointer, pink when overlapped", {20, 0}, TEAL, 18, 700);
+    caption(board, "areas: gold under the pointer, pink when overlapped; drag the small one", {20, 0}, TEAL, 18, 800);
 
     auto* box = board->make_child<LitArea>(Shape2D::rectangle(Vec2{160, 110}),
                                            std::vector<Vec2>{{-80, -55}, {80, -55}, {80, 55}, {-80, 55}});
@@ -141,12 +178,8 @@ void add_area_board(Node* parent, Rect2 area) {
     bent->set_scale({1.2f, 0.9f});
 
     // The moving area sweeps across the others on its own, so a still screenshot shows overlaps.
-    auto* probe = board->make_child<LitArea>(Shape2D::circle(36), circle_points(36));
-    probe->set_position({80, mid.y + 40});
-    auto sweep = create_tween(probe);
-    sweep->set_loops(0);
-    sweep->tween_property(probe, "position", Vec2{area.size.x - 80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
-    sweep->tween_property(probe, "position", Vec2{80, mid.y + 40}, 4.0).set_trans(Trans::Sine).set_ease(Ease::InOut);
+    board->make_child<DraggedArea>(Shape2D::circle(36), circle_points(36), Vec2{80, mid.y + 40},
+                                   Vec2{area.size.x - 80, mid.y + 40});
 }
 
 void add_material_board(Node* parent, Rect2 area) {
