@@ -2,7 +2,9 @@
 // The scene tree's element. A node owns its children, belongs to groups, and gets
 // lifecycle calls from the tree it is in. Nodes are never deleted while the tree
 // walks them: queue_free defers the deletion to the end of the frame, and anything
-// that must outlive a node holds a NodeRef.
+// that must outlive a node holds a NodeRef. A child added during a walk is attached
+// (and ready) at once but processed from the next frame; a node queued for deletion
+// is processed no more.
 
 #include <functional>
 #include <memory>
