@@ -46,6 +46,7 @@ public:
 
     // --- pictures
     void set_screenshot(ScreenshotFn fn) { screenshot_ = std::move(fn); }
+    bool can_screenshot() const { return bool(screenshot_); }
     bool screenshot(const std::string& path);
 
 private:

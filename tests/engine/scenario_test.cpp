@@ -1,0 +1,197 @@
+#include "engine/testing/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+using namespace engine;
+
+namespace {
+
+// A pad that notes the buttons pressed on it and every key the game hears.
+class Pad : public Control {
+public:
+    using Control::Control;
+    std::vector<MouseButton> presses;
+    std::vector<Key> keys;
+    Vec2 last_motion{-1, -1};
+    void gui_input(InputEvent& event) override {
+        if (event.type == InputEvent::Type::MouseButton && event.pressed) presses.push_back(event.button);
+        if (event.type == InputEvent::Type::MouseMotion) last_motion = event.position;
+    }
+    void input(InputEvent& event) override {
+        if (event.type == InputEvent::Type::Key && event.pressed) keys.push_back(event.key);
+    }
+};
+
+// Adds a "Late" control beside itself one second into the run.
+class LateArrival : public Node {
+public:
+    using Node::Node;
+    void process(double delta) override {
+        waited_ += delta;
+        if (waited_ >= 1.0 && !parent()->find_child("Late", false)) parent()->make_child<Control>("Late");
+    }
+
+private:
+    double waited_ = 0;
+};
+
+// Exit quits; Notice says Hello; Hidden is there but not shown; Pad listens.
+struct ScenarioRunner : testing::Test {
+    std::unique_ptr<Harness> harness;
+    Pad* pad = nullptr;
+
+    void SetUp() override {
+        harness = std::make_unique<Harness>();
+        Node& root = *harness->root();
+        auto* exit = root.make_child<Button>("Exit", "Exit");
+        exit->set_rect({{100, 100}, {200, 80}});
+        exit->pressed.connect([this] { harness->tree().quit(); });
+        root.make_child<Label>("Notice", "Hello");
+        root.make_child<Control>("Hidden")->set_visible(false);
+        pad = root.make_child<Pad>("Pad");
+        pad->set_rect({{500, 500}, {100, 100}});
+        root.make_child<LateArrival>("Arrivals");
+    }
+
+    ScenarioResult play(const std::string& text) {
+        std::string error;
+        auto scenario = parse_scenario(text, "t.json", error);
+        EXPECT_TRUE(scenario) << error;
+        return scenario ? run_scenario(*scenario, *harness) : ScenarioResult{"unloaded"};
+    }
+};
+
+TEST_F(ScenarioRunner, EveryStepActsOnTheTreeAsAPlayerWould) {
+    std::vector<std::string> pictures;
+    harness->set_screenshot([&](SceneTree&, const std::string& path) {
+        pictures.push_back(path);
+        return true;
+    });
+    ScenarioResult result = play(R"({
+        // comments are welcome
+        "watchdog": 3,
+        "steps": [
+            {"move": [510, 520]},
+            {"click": [550, 550]},
+            {"right_click": [560, 560]},
+            {"key": "Escape"},
+            {"key": "2"},
+            {"advance": 0.5},
+            {"wait_for": "/root/Late", "timeout": 1},
+            {"expect_node": "/root/Late"},
+            {"expect_no_node": "/root/Gone"},
+            {"expect_text": ["/root/Notice", "Hello"]},
+            {"expect_text": ["/root/Exit", "Exit"]},
+            {"screenshot": "late.png"},
+            {"expect_quit": false},
+            {"click_node": "/root/Exit"},
+            {"expect_quit": true}
+        ]
+    })");
+    EXPECT_TRUE(result.passed()) << result.failure;
+    EXPECT_EQ(pad->presses, (std::vector{MouseButton::Left, MouseButton::Right}));
+    EXPECT_EQ(pad->keys, (std::vector{Key::Escape, Key::Num2}));
+    EXPECT_EQ(harness->pointer(), Vec2(200, 140));  // the centre of Exit
+    EXPECT_EQ(pictures, std::vector<std::string>{"late.png"});
+    // The wait ended on the frame Late appeared: one second of frames in all.
+    EXPECT_NEAR(harness->tree().time_seconds(), 1.0, 1.5 / SceneTree::PHYSICS_FPS);
+}
+
+TEST_F(ScenarioRunner, AScreenshotWithoutARendererIsSkippedAndAFailedOneFails) {
+    EXPECT_TRUE(play(R"({"steps": [{"screenshot": "a.png"}]})").passed());
+    harness->set_screenshot([](SceneTree&, const std::string&) { return false; });
+    EXPECT_EQ(play(R"({"steps": [{"screenshot": "a.png"}]})").failure, "t.json: step 1: screenshot a.png: not written");
+}
+
+struct FailingCase {
+    const char* steps;
+    double watchdog;
+    const char* failure;
+};
+
+TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
+    const FailingCase cases[] = {
+        {R"({"advance": 0.1}, {"click_node": "/root/Nope"})", 60,
+         "t.json: step 2: click_node /root/Nope: no such node"},
+        {R"({"click_node": "/root/Hidden"})", 60, "t.json: step 1: click_node /root/Hidden: the node is hidden"},
+        {R"({"click_node": "/root/Arrivals"})", 60, "t.json: step 1: click_node /root/Arrivals: not on the canvas"},
+        {R"({"expect_node": "/root/Hidden"})", 60, "t.json: step 1: expect_node /root/Hidden: the node is hidden"},
+        {R"({"expect_node": "/root/Late"})", 60, "t.json: step 1: expect_node /root/Late: no such node"},
+        {R"({"expect_no_node": "/root/Hidden"})", 60,
+         "t.json: step 1: expect_no_node /root/Hidden: expected no node, found one"},
+        {R"({"expect_text": ["/root/Notice", "Bye"]})", 60,
+         R"(t.json: step 1: expect_text /root/Notice: expected "Bye", found "Hello")"},
+        {R"({"expect_text": ["/root/Pad", "Bye"]})", 60,
+         "t.json: step 1: expect_text /root/Pad: neither a Label nor a Button"},
+        {R"({"expect_text": ["/root/Nope", "Bye"]})", 60, "t.json: step 1: expect_text /root/Nope: no such node"},
+        {R"({"expect_quit": true})", 60, "t.json: step 1: expect_quit true: expected the game to quit, it runs on"},
+        {R"({"wait_for": "/root/Late", "timeout": 0.5})", 60,
+         "t.json: step 1: wait_for /root/Late: not shown within 0.5 s (no such node)"},
+        {R"({"wait_for": "/root/Hidden", "timeout": 0.1})", 60,
+         "t.json: step 1: wait_for /root/Hidden: not shown within 0.1 s (the node is hidden)"},
+        {R"({"advance": 0.5}, {"advance": 0.6})", 1,
+         "t.json: step 2: advance stopped by the watchdog after 1 s of game time"},
+        {R"({"wait_for": "/root/Late"})", 0.5,
+         "t.json: step 1: wait_for /root/Late: stopped by the watchdog after 0.5 s of game time"},
+    };
+    for (const FailingCase& c : cases) {
+        SetUp();  // a fresh world and clock for each case
+        const double start = harness->tree().time_seconds();
+        ScenarioResult result = play("{\"watchdog\": " + std::to_string(c.watchdog) + ", \"steps\": [" + c.steps +
+                                     ", {\"click_node\": \"/root/Exit\"}]}");
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_FALSE(harness->tree().quit_requested()) << c.steps << ": the run went on past the failure";
+        EXPECT_LE(harness->tree().time_seconds() - start, c.watchdog + 1e-9) << c.steps;
+    }
+}
+
+TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"steps": [{"advance": 1}, {"clik": [1, 2]}]})", "t.json: step 2: unknown field 'clik'"},
+        {R"({"steps": [{"advance": 1, "speed": 2}]})", "t.json: step 1: unknown field 'speed'"},
+        {R"({"steps": [{"advance": 1, "timeout": 2}]})",
+         "t.json: step 1: unknown field 'timeout' (only wait_for has one)"},
+        {R"({"steps": [{"move": [1, 2], "click": [1, 2]}]})", "t.json: step 1: two step kinds, 'click' and 'move'"},
+        {R"({"steps": [{}]})", "t.json: step 1: no step kind"},
+        {R"({"steps": [3]})", R"(t.json: step 1: a step is an object such as {"advance": 1})"},
+        {R"({"steps": [{"advance": -1}]})", "t.json: step 1: 'advance' wants seconds, a number of at least 0"},
+        {R"({"steps": [{"click": [1]}]})", "t.json: step 1: 'click' wants a point [x, y]"},
+        {R"({"steps": [{"click_node": ""}]})", "t.json: step 1: 'click_node' wants a node path"},
+        {R"({"steps": [{"key": "Esc"}]})",
+         R"(t.json: step 1: 'key' wants one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11; found "Esc")"},
+        {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1: 'expect_text' wants [node path, text]"},
+        {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1: 'expect_quit' wants true or false"},
+        {R"({"steps": [{"wait_for": "/root/A", "timeout": 0}]})",
+         "t.json: step 1: 'timeout' wants seconds, a number above 0"},
+        {R"({"steps": [], "speed": 1})", "t.json: unknown field 'speed'"},
+        {R"({"steps": [], "watchdog": 0})", "t.json: 'watchdog' wants game seconds, a number above 0"},
+        {R"([{"advance": 1}])", R"(t.json: a scenario is an object with a list of "steps")"},
+    };
+    for (auto [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_scenario(text, "t.json", error)) << text;
+        EXPECT_EQ(error, message);
+    }
+    std::string error;
+    EXPECT_FALSE(parse_scenario("{\"steps\": [", "t.json", error));
+    EXPECT_TRUE(error.starts_with("t.json: not JSON: ")) << error;
+    EXPECT_FALSE(load_scenario("/nonexistent/t.json", error));
+    EXPECT_EQ(error, "/nonexistent/t.json: cannot be read");
+}
+
+TEST(ScenarioLoading, DefaultsFillWhatTheFileLeavesOut) {
+    std::string error;
+    auto scenario = parse_scenario(R"({"steps": [{"wait_for": "/root/A"}]})", "t.json", error);
+    ASSERT_TRUE(scenario) << error;
+    EXPECT_EQ(scenario->watchdog, Scenario::DEFAULT_WATCHDOG);
+    EXPECT_EQ(scenario->steps.at(0).seconds, ScenarioStep::DEFAULT_TIMEOUT);
+}
+
+}  // namespace
