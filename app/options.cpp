@@ -23,7 +23,7 @@ bool parse_size(std::string_view text, int& w, int& h) {
 
 const char* usage() {
     return "usage: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S] [--screenshot FILE] "
-           "[--window WxH] [--locale LOCALE] [--page N] [--check-content]\n";
+           "[--window WxH] [--locale LOCALE] [--page N] [--check-content] [--scenario FILE]\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -40,7 +40,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             continue;
         }
         bool known = arg == "--seed" || arg == "--demo" || arg == "--seconds" || arg == "--screenshot" ||
-                     arg == "--window" || arg == "--locale" || arg == "--page";
+                     arg == "--window" || arg == "--locale" || arg == "--page" || arg == "--scenario";
         if (!known) {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
@@ -65,6 +65,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             options.screenshot = value;
         } else if (arg == "--locale") {
             options.locale = value;
+        } else if (arg == "--scenario") {
+            options.scenario = value;
+            options.headless = true;
         } else if (arg == "--page") {
             int page = 0;
             ok = parse_number(value, page);

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
-// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N] [--check-content].
+// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N] [--check-content]
+// [--scenario FILE].
 
 #include <cstdint>
 #include <optional>
@@ -16,9 +17,10 @@ struct Options {
     std::string screenshot;         // written when the run ends
     int window_width = 1600;
     int window_height = 900;
-    std::string locale = "en";  // the texts' language, as the locale files name it
+    std::string locale = "en";   // the texts' language, as the locale files name it
     bool check_content = false;  // only check the content and exit with its verdict
-    std::optional<int> page;    // the page of a demo that has several, from 1
+    std::optional<int> page;     // the page of a demo that has several, from 1
+    std::string scenario;        // a scenario file to play through, headless
 };
 
 // Nullopt (with `error` set) when an option is unknown or malformed.

@@ -1,0 +1,63 @@
+#include "app/engine_services.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/audio/audio.h"
+#include "engine/core/content_paths.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_router.h"
+#include "engine/platform/content_root.h"
+#include "engine/platform/platform.h"
+#include "engine/render/cursors.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources.h"
+#include "engine/render/texture.h"
+#include "engine/text/font_library.h"
+#include "engine/text/translation.h"
+
+namespace app {
+
+namespace {
+
+// The application icon, drawn from its vector picture at the size window managers like.
+void set_window_icon(SDL_Window* window, engine::Resources& resources) {
+    constexpr int SIZE = 128;
+    auto icon = resources.load_texture("images/icon.png");
+    if (!icon) return;
+    engine::SurfacePtr pixels = icon->render_region_at(engine::Rect2({0, 0}, icon->get_size()), SIZE, SIZE);
+    if (pixels) SDL_SetWindowIcon(window, pixels.get());
+}
+
+}  // namespace
+
+engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& options) {
+    if (options.seed)
+        tree.random().seed(*options.seed);
+    else
+        std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
+
+    engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
+    tree.add_service(std::make_unique<engine::Resources>(paths));
+    auto* cursors = tree.add_service(std::make_unique<engine::Cursors>(paths, !options.headless));
+    auto made = options.headless
+                    ? engine::Renderer::create_headless()
+                    : engine::Renderer::create_window("Xenopsy", options.window_width, options.window_height);
+    if (!made) return nullptr;
+    auto* renderer = tree.add_service(std::move(made));
+    if (renderer->window()) set_window_icon(renderer->window(), *tree.service<engine::Resources>());
+    cursors->set_cursor("mouse.png");
+    engine::InputRouter::of(tree).cursor_changed.connect(
+        [cursors](const std::string& name) { cursors->set_cursor(name); });
+    tree.add_service(std::make_unique<engine::Platform>(tree, renderer->window()));
+    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    auto* fonts = tree.add_service(std::make_unique<engine::FontLibrary>());
+    auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
+    // Japanese and Chinese share characters but not their forms: the locale picks the face.
+    translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
+    translation->set_locale(options.locale);
+    return renderer;
+}
+
+}  // namespace app

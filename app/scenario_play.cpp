@@ -1,0 +1,38 @@
+#include "app/scenario_play.h"
+
+#include <cstdio>
+
+#include "app/engine_services.h"
+#include "app/game_start.h"
+#include "engine/render/renderer.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/scenario.h"
+
+namespace app {
+
+int play_scenario(const Options& options) {
+    std::string error;
+    const auto scenario = engine::load_scenario(options.scenario, error);
+    if (!scenario) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    engine::Harness harness;
+    engine::Renderer* renderer = add_engine_services(harness.tree(), options);
+    if (!renderer) return 1;
+    // Only pictures need drawing: the frames in between run undrawn.
+    harness.set_screenshot([renderer](engine::SceneTree& tree, const std::string& path) {
+        renderer->render(tree);
+        renderer->present();
+        return renderer->screenshot(path);
+    });
+    start_game(harness.tree());
+
+    const engine::ScenarioResult result = engine::run_scenario(*scenario, harness);
+    if (!result.passed()) std::fprintf(stderr, "%s\n", result.failure.c_str());
+    // The last picture is taken either way: a failure is easier to read from it.
+    const bool pictured = options.screenshot.empty() || harness.screenshot(options.screenshot);
+    return result.passed() && pictured ? 0 : 1;
+}
+
+}  // namespace app
