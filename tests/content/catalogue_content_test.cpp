@@ -1,32 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/content_check.h"
 #include "game/records/catalogue_loader.h"
+#include "planted_content.h"
 
 using namespace xenopsy;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path content_root = XENOPSY_CONTENT_DIR;
-
-bool has_fault(const FaultLog& log, const std::string& file, const std::string& field, const std::string& problem) {
-    return std::any_of(log.faults().begin(), log.faults().end(), [&](const ContentFault& fault) {
-        return fault.file == file && fault.field == field && fault.problem.find(problem) != std::string::npos;
-    });
-}
-
-std::string describe(const FaultLog& log) {
-    std::string all;
-    for (const ContentFault& fault : log.faults()) all += fault.line() + "\n";
-    return all;
-}
 
 }  // namespace
 
@@ -76,33 +59,10 @@ TEST(ShippedCatalogue, EveryPictureContentOrCodeNamesAndEveryBodyLayoutResolves)
 
 namespace {
 
-// A copy of the catalogue in which one text is replaced, to plant a fault.
-struct PlantedFault : testing::Test {
-    fs::path root = fs::temp_directory_path() / ("xenopsy_catalogue_" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(content_root / "catalogue", root / "catalogue", fs::copy_options::recursive);
-        // The rest of what the check reads: the tuning values, the screens' layouts, the sounds.
-        fs::copy(content_root / "game.json", root / "game.json");
-        fs::copy(content_root / "audio", root / "audio", fs::copy_options::recursive);
-        fs::create_directories(root / "layouts");
-        fs::copy(content_root / "layouts/screens", root / "layouts/screens", fs::copy_options::recursive);
-        fs::copy(content_root / "locale", root / "locale", fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void replace(const std::string& file, const std::string& from, const std::string& to) {
-        std::ifstream in(root / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string content = text.str();
-        const auto at = content.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
-        content.replace(at, from.size(), to);
-        std::ofstream(root / file) << content;
-    }
+// A copy of the catalogue, with the rest of what the check reads: the tuning values,
+// the screens' layouts, the sounds and the texts.
+struct PlantedFault : PlantedContent {
+    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale"}); }
 };
 
 struct Plant {

@@ -1,60 +1,25 @@
 // Pictures named by content and by code, and the body layouts, checked on a copy of the
 // content with one fault planted at a time.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/content_check.h"
 #include "game/records/picture_paths.h"
+#include "planted_content.h"
 
 using namespace xenopsy;
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path content_root = XENOPSY_CONTENT_DIR;
-
 // A picture this test names as code would, so that removing its file must be reported here.
 const PicturePath TABLE{"images/level/table.png"};
 const int TABLE_LINE = __LINE__ - 1;
 
-std::string describe(const FaultLog& log) {
-    std::string all;
-    for (const ContentFault& fault : log.faults()) all += fault.line() + "\n";
-    return all;
-}
-
-bool has_fault(const FaultLog& log, const std::string& file, const std::string& field, const std::string& problem) {
-    return std::any_of(log.faults().begin(), log.faults().end(), [&](const ContentFault& fault) {
-        return fault.file == file && fault.field == field && fault.problem.find(problem) != std::string::npos;
-    });
-}
-
-struct PlantedContent : testing::Test {
-    fs::path root = fs::temp_directory_path() / ("xenopsy_pictures_" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        for (const char* folder : {"catalogue", "layouts", "images"})
-            fs::copy(content_root / folder, root / folder, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void replace(const std::string& file, const std::string& from, const std::string& to) {
-        std::ifstream in(root / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string content = text.str();
-        const auto at = content.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
-        content.replace(at, from.size(), to);
-        std::ofstream(root / file) << content;
-    }
+struct PlantedPictures : PlantedContent {
+    void SetUp() override { copy_in({"catalogue", "layouts", "images"}); }
 };
 
 struct Expected {
@@ -75,7 +40,7 @@ TEST(CodePictures, AreRegisteredWithWhereTheyAreDeclared) {
               all.end());
 }
 
-TEST_F(PlantedContent, AMissingPictureIsNamedWithWhereItIsUsed) {
+TEST_F(PlantedPictures, AMissingPictureIsNamedWithWhereItIsUsed) {
     const std::string zathorn = "layouts/bodies/zathorn.json";
     const struct {
         std::string removed;
@@ -99,7 +64,7 @@ TEST_F(PlantedContent, AMissingPictureIsNamedWithWhereItIsUsed) {
     EXPECT_EQ(check_content(engine::ContentPaths(root)), 1);
 }
 
-TEST_F(PlantedContent, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
+TEST_F(PlantedPictures, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
     const std::string file = "layouts/bodies/zathorn.json";
     const struct {
         std::string from, to;
