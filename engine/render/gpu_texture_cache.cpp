@@ -66,8 +66,8 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     if (w != pixels->w || h != pixels->h) {
         if (reuse) SDL_DestroyTexture(reuse);
         // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
-                                    pixels->h);
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
         if (!texture) return nullptr;
     }
     void* locked;
@@ -129,23 +129,35 @@ SDL_Texture* GpuTextureCache::turned(SDL_Texture* flat, const VariantKey& key) {
 
 SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, const VariantKey& key) {
     Entry& entry = entry_for(texture);
-    auto found = std::find_if(entry.variants.begin(), entry.variants.end(),
-                              [&](const Variant& v) { return v.key == key; });
+    auto found =
+        std::find_if(entry.variants.begin(), entry.variants.end(), [&](const Variant& v) { return v.key == key; });
+    int64_t pixels = int64_t(key.w) * key.h;
     if (found == entry.variants.end()) {
         entry.variants.push_back({key, nullptr, frame_, frame_});
+        shown_pixels_ += pixels;
         return nullptr;
     }
     Variant& v = *found;
+    if (v.last_frame != frame_) shown_pixels_ += pixels;
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
-    if (!v.baked && v.first_frame < frame_) {
-        int64_t pixels = int64_t(key.w) * key.h;
-        if (baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
-            v.baked = bake(*texture, key);
-            if (v.baked) baked_pixels_ += pixels;
-        }
+    if (!v.baked && v.first_frame < frame_ && make_room(pixels)) {
+        v.baked = bake(*texture, key);
+        if (v.baked) baked_pixels_ += pixels;
     }
     return v.baked;
+}
+
+bool GpuTextureCache::make_room(int64_t pixels) {
+    while (baked_pixels_ + pixels > budget_) {
+        Variant* oldest = nullptr;
+        for (auto& [id, entry] : entries_)
+            for (Variant& v : entry.variants)
+                if (v.baked && v.last_frame < frame_ && (!oldest || v.last_frame < oldest->last_frame)) oldest = &v;
+        if (!oldest) return false;
+        drop_bake(*oldest);
+    }
+    return true;
 }
 
 void GpuTextureCache::end_frame() {
@@ -164,6 +176,8 @@ void GpuTextureCache::end_frame() {
         });
         ++it;
     }
+    budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);
+    shown_pixels_ = 0;
     ++frame_;
 }
 
