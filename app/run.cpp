@@ -61,9 +61,10 @@ void run_window(engine::SceneTree& tree, engine::Renderer& renderer, const Optio
         renderer.present();
         last_drawn = now;
         if (options.seconds && tree.time_seconds() >= *options.seconds) break;
-        // The software renderer has no vsync: sleep out the rest of the frame.
+        // Without vsync presenting does not wait: sleep out the rest of the frame.
         double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < TARGET_FRAME_SECONDS) SDL_Delay(uint32_t((TARGET_FRAME_SECONDS - spent) * 1000));
+        if (!renderer.has_vsync() && spent < TARGET_FRAME_SECONDS)
+            SDL_Delay(uint32_t((TARGET_FRAME_SECONDS - spent) * 1000));
     }
 }
 
