@@ -15,10 +15,14 @@ std::atomic<uint64_t> next_node_id{1};
 
 namespace detail {
 void defer_call(Node* owner, std::function<void()> fn) {
-    if (owner && owner->tree())
+    if (owner && owner->tree()) {
         owner->call_deferred(std::move(fn));
-    else if (fn)
-        fn();  // outside a tree there is no frame to wait for
+    } else if (SceneTree* tree = newest_tree()) {
+        tree->call_deferred(std::move(fn));
+    } else {
+        // There is no frame whose end it could wait for.
+        std::fprintf(stderr, "DEFERRED SIGNAL CALL WITHOUT A SCENE TREE DROPPED\n");
+    }
 }
 std::shared_ptr<NodeLife> life_of(const Node* node) { return node->life(); }
 }  // namespace detail
