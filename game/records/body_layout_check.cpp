@@ -38,7 +38,7 @@ bool contains(const std::vector<geometry::Polygon>& pieces, Vec2 point) {
     return false;
 }
 
-void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     if (body.race != alien.race)
         log.add(file, "race", "\"" + std::string(enum_name(body.race)) + "\" is not the species that names it");
     std::set<LimbParams::LIMBS> laid;
@@ -59,7 +59,7 @@ bool drawn_over(const BodyLayout& body, std::size_t upper, std::size_t lower) {
     return a > b || (a == b && upper > lower);
 }
 
-void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_shapes(const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     std::vector<std::vector<geometry::Polygon>> areas;
     for (const LimbLayout& limb : body.limbs) areas.push_back(area_pieces(limb));
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
@@ -97,7 +97,8 @@ void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log
     }
 }
 
-void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
+void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file,
+                    engine::FaultLog& log) {
     const std::vector<std::string> pictures{".svg", ".png"};
     auto check = [&](const std::string& field, const std::string& picture) {
         if (!paths.resolve(picture, pictures)) log.add(file, field, "\"" + picture + "\" not found");
@@ -109,7 +110,8 @@ void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, c
 
 }  // namespace
 
-void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures, FaultLog& log) {
+void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures,
+                        engine::FaultLog& log) {
     for (const auto& [race, alien] : catalogue.ALIENS) {
         if (!paths.resolve(alien.scene, {".json"})) continue;  // reported with the catalogue's pictures
         const BodyLayout body = load_body_layout(paths, alien.scene, log);

@@ -57,7 +57,7 @@ TEST_F(PlantedPictures, AMissingPictureIsNamedWithWhereItIsUsed) {
     for (const auto& plant : plants) {
         SetUp();
         ASSERT_TRUE(fs::remove(root / plant.removed)) << plant.removed;
-        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        const engine::FaultLog log = run_content_check(engine::ContentPaths(root));
         EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
             << "removed " << plant.removed << "; got:\n"
             << describe(log);
@@ -99,7 +99,7 @@ TEST_F(PlantedPictures, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
     for (const auto& plant : plants) {
         SetUp();
         replace(file, plant.from, plant.to);
-        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        const engine::FaultLog log = run_content_check(engine::ContentPaths(root));
         EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
             << "planted " << plant.to << "; got:\n"
             << describe(log);
