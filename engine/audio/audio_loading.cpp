@@ -38,7 +38,8 @@ std::shared_ptr<const AudioStream> Audio::make_stream(std::string_view path) {
     auto file = paths_.resolve_or_report(path, sound_extensions());
     if (!file) return silent();
     if (file->extension() == ".json") {
-        auto recipe = read_audio_recipe(*file);
+        FaultLog log;
+        auto recipe = read_audio_recipe(*file, file->lexically_relative(paths_.root()).string(), log);
         if (!recipe) return silent();
         return std::make_shared<AudioStream>(std::string(path), synthesize(*recipe, format_.rate), 1, format_.rate,
                                              is_loop(*recipe));
@@ -57,7 +58,8 @@ std::shared_ptr<const MusicTrack> Audio::make_track(std::string_view path) {
     auto file = paths_.resolve_or_report(path, sound_extensions());
     if (!file) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
     if (file->extension() == ".json") {
-        auto recipe = read_audio_recipe(*file);
+        FaultLog log;
+        auto recipe = read_audio_recipe(*file, file->lexically_relative(paths_.root()).string(), log);
         if (!recipe) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
         std::vector<float> samples = synthesize(*recipe, format_.rate);
         double seconds = double(samples.size()) / format_.rate;
