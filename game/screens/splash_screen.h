@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/task/task.h"
 #include "engine/ui/control.h"
-#include "game/records/content_fault.h"
 #include "game/records/picture_paths.h"
 
 namespace engine {
-class ColorRect;
+class ScreenFade;
 class Sprite2D;
 }  // namespace engine
 
@@ -26,7 +26,7 @@ struct SplashLayout {
     engine::Vec2 logo_position{960, 540};
 };
 
-SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log);
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
 
 class SplashScreen : public engine::Control {
 public:
@@ -43,7 +43,7 @@ public:
     static const PicturePath& logo_for(const std::string& language);
 
     engine::Sprite2D& logo() const { return *logo_; }
-    engine::ColorRect& overlay() const { return *overlay_; }
+    engine::ScreenFade& overlay() const { return *overlay_; }
 
     void ready() override;
 
@@ -51,7 +51,7 @@ private:
     engine::Task<> run();
 
     engine::Sprite2D* logo_;
-    engine::ColorRect* overlay_;
+    engine::ScreenFade* overlay_;
 };
 
 }  // namespace xenopsy
