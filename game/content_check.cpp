@@ -6,10 +6,10 @@
 
 #include "engine/audio/audio.h"
 #include "game/effects/beeper.h"
-
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/day_loader.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
 #include "game/records/translation_check.h"
@@ -43,6 +43,7 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
+    load_days(paths, catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);

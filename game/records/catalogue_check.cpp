@@ -84,12 +84,14 @@ void check_harms(const Catalogue& catalogue, FaultLog& log) {
 }
 
 void check_items(const Catalogue& catalogue, FaultLog& log) {
-    const auto job_chips = std::count_if(catalogue.ITEMS.begin(), catalogue.ITEMS.end(),
-                                         [](const auto& item) { return item.second.type == ItemParams::TYPES::JOB_CHIP; });
+    const auto job_chips = std::count_if(catalogue.ITEMS.begin(), catalogue.ITEMS.end(), [](const auto& item) {
+        return item.second->type == ItemParams::TYPES::JOB_CHIP;
+    });
     if (job_chips != 1) log.add(files::ITEMS, "items", "needs exactly one JOB_CHIP item, the job tag");
     for (const auto& [id, item] : catalogue.ITEMS) {
-        if (item.type == ItemParams::TYPES::NONE) log.add(files::ITEMS, "items[" + id + "].type", "an item needs a kind");
-        if (item.type == ItemParams::TYPES::FILE && item.message.empty())
+        if (item->type == ItemParams::TYPES::NONE)
+            log.add(files::ITEMS, "items[" + id + "].type", "an item needs a kind");
+        if (item->type == ItemParams::TYPES::FILE && item->message.empty())
             log.add(files::ITEMS, "items[" + id + "].message", "a file needs at least one message");
     }
 }
@@ -143,7 +145,7 @@ void check_catalogue_pictures(const Catalogue& catalogue, const engine::ContentP
         check(files::DISEASES, "diseases[" + disease.str_name() + "].shader", disease.shader);
     for (const auto& [type, feature] : catalogue.FEATURES)
         check(files::FEATURES, "features[" + feature.str_name() + "].shader", feature.shader);
-    for (const auto& [id, item] : catalogue.ITEMS) check(files::ITEMS, "items[" + id + "].image", item.image);
+    for (const auto& [id, item] : catalogue.ITEMS) check(files::ITEMS, "items[" + id + "].image", item->image);
     auto check_icons = [&](const auto& table, const char* field) {
         for (const auto& [member, picture] : table)
             check(files::ICONS, std::string(field) + "." + std::string(enum_name(member)), picture);

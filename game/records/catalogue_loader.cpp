@@ -43,8 +43,8 @@ void load_alien(const json& entry, const std::string& path, Catalogue& catalogue
     record.read("limbs", alien.limbs);
     if (const json* sets = record.array("organs")) {
         for (std::size_t i = 0; i < sets->size(); ++i) {
-            JsonRecord set_record((*sets)[i], files::ALIENS, record.field_path("organs") + "[" + std::to_string(i) + "]",
-                                  log);
+            JsonRecord set_record((*sets)[i], files::ALIENS,
+                                  record.field_path("organs") + "[" + std::to_string(i) + "]", log);
             OrganSet set;
             set_record.read("limb", set.limb);
             set_record.read("organs", set.organs);
@@ -121,18 +121,19 @@ void load_feature(const json& entry, const std::string& path, Catalogue& catalog
 
 void load_item(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
     JsonRecord record(entry, files::ITEMS, path, log);
-    std::string id;
     ItemParams item;
-    const bool named = record.read("id", id);
+    const bool named = record.read("id", item.id);
     record.read("name", item.name);
     record.read("desc", item.desc, false);
     record.read("image", item.image);
     record.read("type", item.type);
     record.read("message", item.message, false);
     if (!named) return;
-    if (id.empty()) return record.fault("id", "empty");
-    if (catalogue.ITEMS.contains(id)) return record.fault("id", "repeats an earlier record; the first one is kept");
-    catalogue.ITEMS.emplace(id, std::move(item));
+    if (item.id.empty()) return record.fault("id", "empty");
+    if (catalogue.ITEMS.contains(item.id))
+        return record.fault("id", "repeats an earlier record; the first one is kept");
+    const std::string id = item.id;
+    catalogue.ITEMS.emplace(id, std::make_shared<const ItemParams>(std::move(item)));
 }
 
 // A map from member names to pictures ("SHORT": "images/icons/heights/short.png").

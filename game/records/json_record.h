@@ -34,17 +34,19 @@ public:
     bool read(std::string_view key, std::string& out, bool required = true);
     bool read(std::string_view key, bool& out, bool required = true);
     bool read(std::string_view key, double& out, bool required = true);
+    // A whole number.
+    bool read(std::string_view key, int& out, bool required = true);
     bool read(std::string_view key, std::vector<std::string>& out, bool required = true);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool read(std::string_view key, E& out, bool required = true) {
         const nlohmann::json* value = take(key, required);
         return value && member_from(*value, field_path(key), out);
     }
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool read(std::string_view key, std::vector<E>& out, bool required = true) {
         const nlohmann::json* value = take(key, required);
         if (!value) return false;

@@ -62,7 +62,7 @@ namespace {
 // A copy of the catalogue, with the rest of what the check reads: the tuning values,
 // the screens' layouts, the sounds and the texts.
 struct PlantedFault : PlantedContent {
-    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale"}); }
+    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale", "days"}); }
 };
 
 struct Plant {
