@@ -80,6 +80,9 @@ void check_harms(const Catalogue& catalogue, FaultLog& log) {
             log.add(files::DISEASES, path + ".condition", quoted(disease.condition) + " has no harm record");
         if ((disease.target == DiseaseParams::TARGET::NONE) != (disease.sub_changed == SubChangeParams::TYPES::NONE))
             log.add(files::DISEASES, path + ".target", "changes a substance exactly when its target is ONE_SUB");
+        if ((disease.target == DiseaseParams::TARGET::NONE) != (disease.liquid == LiquidParams::TYPES::None))
+            log.add(files::DISEASES, path + ".liquid", "names the substance exactly when it changes one");
+        if (disease.strikes.empty()) log.add(files::DISEASES, path + ".strikes", "strikes no organ kind");
     }
 }
 

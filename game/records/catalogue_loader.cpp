@@ -107,6 +107,8 @@ void load_disease(const json& entry, const std::string& path, Catalogue& catalog
     record.read("condition", disease.condition, false);
     record.read("sub_changed", disease.sub_changed, false);
     record.read("target", disease.target, false);
+    record.read("strikes", disease.strikes);
+    record.read("liquid", disease.liquid, false);
     if (named) store(catalogue.DISEASES, disease.type, std::move(disease), record, "type");
 }
 

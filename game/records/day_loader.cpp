@@ -90,7 +90,7 @@ private:
                 name_case(names, level.case_pool.back(), case_path);
             }
         }
-        if (const json* body = record.object("body")) level.body = read_body(*body, record.field_path("body"), names);
+        if (const json* body = record.object("body", false)) level.body = read_body(*body, record.field_path("body"), names);
         if (const json* report = record.object("report", false))
             level.report = read_report(*report, record.field_path("report"), names);
         return level;

@@ -9,9 +9,7 @@
 using namespace xenopsy;
 namespace fs = std::filesystem;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ShippedCatalogue, LoadsWithEveryRecordAndNoFault) {
     engine::ContentPaths paths(content_root);
@@ -84,12 +82,13 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "aliens[NARL].skin", "\"ROCK\" has no skin record"},
         {"catalogue/diseases.json", "\"condition\": \"METAL_SHOT\"", "\"condition\": \"NONE\"",
          "catalogue/damages.json", "damages[METAL_SHOT].organ_diseased", "does not name this harm"},
+        {"catalogue/diseases.json", ", \"liquid\": \"Neurogel\"", "", "catalogue/diseases.json",
+         "diseases[NEURACIS].liquid", "names the substance exactly when it changes one"},
         {"catalogue/aliens.json", "\"lifespan\": [200, 600]", "\"lifespan\": [600, 200]", "catalogue/aliens.json",
          "aliens[NARL].lifespan", "minimum <= maximum"},
         {"catalogue/organs.json", "\"vital\": true", "\"vital\": \"yes\"", "catalogue/organs.json",
          "organs[Grolnix].vital", "expected true or false"},
-        {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "",
-         "not valid JSON"},
+        {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "", "not valid JSON"},
         {"game.json", "\"requests_day\": 10,", "\"requests_day\": 10, \"bonus_day\": 3,", "game.json", "bonus_day",
          "unknown field"},
         {"game.json", "\"cryo_price\": {\"0\": 0,", "\"cryo_price\": {\"0\": \"free\",", "game.json", "cryo_price.0",
