@@ -36,7 +36,7 @@ bool reaches_whole_body(N reach) { return reach == N::ONE_BODY || reach == N::AL
 class BodyChecker {
 public:
     BodyChecker(const BodyParams& body, const AlienParams& species, const Catalogue& catalogue, std::string file,
-                std::string path, FaultLog& log)
+                std::string path, engine::FaultLog& log)
         : body_(body),
           species_(species),
           catalogue_(catalogue),
@@ -246,13 +246,13 @@ private:
     const std::vector<BodyOrgan> organs_;
     std::string file_;
     std::string path_;
-    FaultLog& log_;
+    engine::FaultLog& log_;
 };
 
 }  // namespace
 
 void check_body(const BodyParams& body, const Catalogue& catalogue, const std::string& file, const std::string& path,
-                FaultLog& log) {
+                engine::FaultLog& log) {
     const auto species = catalogue.ALIENS.find(body.alien);
     if (species == catalogue.ALIENS.end())
         return log.add(file, path + ".alien", "\"" + std::string(enum_name(body.alien)) + "\" has no species record");

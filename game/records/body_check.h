@@ -7,14 +7,14 @@
 
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "game/records/body_params.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
 // `path` names the body in `file` ("levels[2].body").
 void check_body(const BodyParams& body, const Catalogue& catalogue, const std::string& file, const std::string& path,
-                FaultLog& log);
+                engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -15,13 +15,13 @@ bool has_hint(const DayParams& day) {
 }
 
 void check_case(const CaseParams& authored, const Catalogue& catalogue, const std::string& file,
-                const std::string& path, FaultLog& log) {
+                const std::string& path, engine::FaultLog& log) {
     if (authored.race != AlienParams::RACES::NONE && !catalogue.ALIENS.contains(authored.race))
         log.add(file, path + ".race", "\"" + std::string(enum_name(authored.race)) + "\" has no species record");
 }
 
 void check_level(const LevelParams& level, const Catalogue& catalogue, const std::string& file, const std::string& path,
-                 FaultLog& log) {
+                 engine::FaultLog& log) {
     if (!level.body) return log.add(file, path + ".body", "every level needs a body");
     check_body(*level.body, catalogue, file, path + ".body", log);
     if (level.case_) {
@@ -39,7 +39,7 @@ void check_level(const LevelParams& level, const Catalogue& catalogue, const std
 
 }  // namespace
 
-void check_days(const Catalogue& catalogue, FaultLog& log) {
+void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
     for (std::size_t index = 0; index < catalogue.DAYS.size(); ++index) {
         const DayParams& day = catalogue.DAYS[index];
         const std::string file = day_files::file_of(static_cast<int>(index));

@@ -3,11 +3,11 @@
 // cases name species, and each day reveals something on its case cards and draws
 // its decoys from enough species.
 
+#include "engine/content/fault_log.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
-void check_days(const Catalogue& catalogue, FaultLog& log);
+void check_days(const Catalogue& catalogue, engine::FaultLog& log);
 
 }  // namespace xenopsy

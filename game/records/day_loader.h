@@ -6,7 +6,7 @@
 
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
+#include "engine/content/fault_log.h"
 
 namespace xenopsy {
 
@@ -17,6 +17,6 @@ std::string file_of(int day);
 }  // namespace day_files
 
 // Reads the catalogue's items, so the catalogue is loaded first.
-void load_days(const engine::ContentPaths& paths, Catalogue& catalogue, FaultLog& log);
+void load_days(const engine::ContentPaths& paths, Catalogue& catalogue, engine::FaultLog& log);
 
 }  // namespace xenopsy

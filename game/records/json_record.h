@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "game/records/catalogue_enum.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
 class JsonRecord {
 public:
-    JsonRecord(const nlohmann::json& object, std::string file, std::string path, FaultLog& log);
+    JsonRecord(const nlohmann::json& object, std::string file, std::string path, engine::FaultLog& log);
     // Reports every field of the object that no read asked for.
     ~JsonRecord();
     JsonRecord(const JsonRecord&) = delete;
@@ -81,7 +81,7 @@ private:
     const nlohmann::json& object_;
     std::string file_;
     std::string path_;
-    FaultLog& log_;
+    engine::FaultLog& log_;
     bool valid_;
     std::set<std::string, std::less<>> read_;
 };

@@ -14,7 +14,7 @@
 
 namespace xenopsy {
 
-GameContent load_game_content(const engine::ContentPaths& paths, FaultLog& log) {
+GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log) {
     GameContent content;
     load_catalogue(paths, content.catalogue, log);
     load_days(paths, content.catalogue, log);

@@ -38,15 +38,15 @@ struct PlantedDay : PlantedContent {
         std::ofstream(root / "days/day_00.json") << SOUND_DAY;
     }
     // Loads the scratch copy and checks its days.
-    FaultLog check(Catalogue& catalogue) {
-        FaultLog log;
+    engine::FaultLog check(Catalogue& catalogue) {
+        engine::FaultLog log;
         const engine::ContentPaths paths(root);
         load_catalogue(paths, catalogue, log);
         load_days(paths, catalogue, log);
         check_days(catalogue, log);
         return log;
     }
-    FaultLog check() {
+    engine::FaultLog check() {
         Catalogue catalogue;
         return check(catalogue);
     }
@@ -60,7 +60,7 @@ struct DayPlant {
 
 TEST_F(PlantedDay, ASoundDayLoadsWithItsReportOnItsOwnRecords) {
     Catalogue catalogue;
-    const FaultLog log = check(catalogue);
+    const engine::FaultLog log = check(catalogue);
     ASSERT_TRUE(log.empty()) << describe(log);
     ASSERT_EQ(catalogue.DAYS.size(), 1u);
     const DayParams& day = catalogue.DAYS[0];
@@ -150,12 +150,12 @@ TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
         {R"({"organ": "Kardon", "damage": "LASER_SHOT"})", R"({"organ": "Kardon"})",
          "levels[0].body.damaged_organs[0].damage", "a disease, a damage or both"},
         {R"("damage": "LASER_SHOT"})", R"("damage": "LASER_SHOT", "number": 0})",
-         "levels[0].body.damaged_organs[0].number", "counts from 1"},
+         "levels[0].body.damaged_organs[0].number", "expected a whole number from 1"},
     };
     for (const DayPlant& plant : plants) {
         SetUp();
         replace("days/day_00.json", plant.from, plant.to);
-        const FaultLog log = check();
+        const engine::FaultLog log = check();
         EXPECT_TRUE(has_fault(log, "days/day_00.json", plant.field, plant.problem))
             << "planted " << plant.to << "; got:\n"
             << describe(log);
@@ -166,7 +166,7 @@ TEST_F(PlantedDay, DaysAreNumberedFromZeroWithoutGaps) {
     fs::copy(root / "days/day_00.json", root / "days/day_02.json");
     std::ofstream(root / "days/monday.json") << "{}";
     Catalogue catalogue;
-    const FaultLog log = check(catalogue);
+    const engine::FaultLog log = check(catalogue);
     EXPECT_TRUE(has_fault(log, "days/day_01.json", "", "missing")) << describe(log);
     EXPECT_TRUE(has_fault(log, "days/monday.json", "", "named day_NN.json")) << describe(log);
     ASSERT_EQ(catalogue.DAYS.size(), 3u) << "indexed by the day, a gap left empty";
