@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "engine/content/content_reader.h"
+#include "game/records/content_file.h"
 
 namespace xenopsy {
 
@@ -217,26 +219,25 @@ std::string day_files::file_of(int day) {
 void load_days(const engine::ContentPaths& paths, Catalogue& catalogue, engine::FaultLog& log) {
     namespace fs = std::filesystem;
     static const std::regex day_name(R"(day_(\d{2})\.json)");
-    std::map<int, fs::path> files;
+    std::set<int> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(paths.root() / day_files::FOLDER, error)) {
         const std::string name = entry.path().filename().string();
         std::smatch match;
         if (std::regex_match(name, match, day_name))
-            files[std::stoi(match[1].str())] = entry.path();
+            files.insert(std::stoi(match[1].str()));
         else if (entry.path().extension() == ".json")
             log.add(std::string(day_files::FOLDER) + "/" + name, "", "a day file is named day_NN.json");
     }
     if (files.empty()) return log.add(day_files::FOLDER, "", "no day files");
-    catalogue.DAYS.assign(static_cast<std::size_t>(files.rbegin()->first) + 1, DayParams{});
+    catalogue.DAYS.assign(static_cast<std::size_t>(*files.rbegin()) + 1, DayParams{});
     for (int day = 0; day < static_cast<int>(catalogue.DAYS.size()); ++day) {
         const std::string file = day_files::file_of(day);
-        const auto found = files.find(day);
-        if (found == files.end()) {
+        if (!files.contains(day)) {
             log.add(file, "", "missing: the days are numbered from 0 without gaps");
             continue;
         }
-        ContentReader top(engine::read_content(found->second, file, log), file, log);
+        ContentReader top(read_content_file(paths, file, log), file, log);
         if (top.valid()) catalogue.DAYS[static_cast<std::size_t>(day)] = DayReader(catalogue).read(top);
     }
 }
