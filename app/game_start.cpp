@@ -10,7 +10,7 @@ namespace app {
 
 void start_game(engine::SceneTree& tree) {
     const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
-    xenopsy::FaultLog log;
+    engine::FaultLog log;
     xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
 }
 

@@ -6,10 +6,11 @@
 
 #include "engine/audio/audio.h"
 #include "game/effects/beeper.h"
-
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/day_check.h"
+#include "game/records/day_loader.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
 #include "game/records/translation_check.h"
@@ -21,7 +22,7 @@ namespace xenopsy {
 namespace {
 
 // The sounds the game plays by itself, whatever the screen.
-void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
+void check_interface_sounds(const engine::ContentPaths& paths, engine::FaultLog& log) {
     std::vector<std::string> sounds = {SoundManager::CLICK_SOUND, SoundManager::REFUSAL_SOUND};
     for (const auto* list : {&SoundManager::TRACKS, &SoundManager::AMBIENTS, &Beeper::SOUNDS})
         sounds.insert(sounds.end(), list->begin(), list->end());
@@ -30,7 +31,7 @@ void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
 }
 
 // The pictures code names; a fault names the constant's declaration.
-void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
+void check_code_pictures(const engine::ContentPaths& paths, engine::FaultLog& log) {
     for (const PicturePath* picture : code_picture_paths())
         if (!paths.resolve(picture->value(), {".svg", ".png"}))
             log.add(picture->declared_at(), "PicturePath", "\"" + picture->value() + "\" not found");
@@ -38,11 +39,13 @@ void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
 
 }  // namespace
 
-FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
-    FaultLog log;
+engine::FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
+    engine::FaultLog log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
+    load_days(paths, catalogue, log);
+    check_days(catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
@@ -57,7 +60,7 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
 }
 
 int check_content(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
-    const FaultLog log = run_content_check(paths, options);
+    const engine::FaultLog log = run_content_check(paths, options);
     if (log.empty()) {
         std::printf("content check: no fault\n");
         return 0;

@@ -174,6 +174,14 @@ void GpuTextureCache::end_frame() {
             if (stale) drop_bake(v);
             return stale;
         });
+        // One copy of a picture, the upload, once no bake waits to be cut from the CPU raster.
+        bool bakes_waiting =
+            std::any_of(entry.variants.begin(), entry.variants.end(), [](const Variant& v) { return !v.baked; });
+        if (!bakes_waiting) {
+            auto texture = entry.owner.lock();
+            for (auto& [bucket, upload] : entry.buckets)
+                if (upload.first) texture->release_raster(bucket);
+        }
         ++it;
     }
     budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "game/records/alien_params.h"
-#include "game/records/content_fault.h"
 #include "game/records/limb_params.h"
 
 namespace xenopsy {
@@ -34,6 +34,11 @@ struct LimbLayout {
     std::vector<JointLayout> joints;
 };
 
+// Where a body lies: the table's bed, in the body's frame. Its centre is 10 px above the
+// table's (the table picture has its rim and feet below the bed); every limb picture
+// lies inside it.
+inline constexpr engine::Rect2 BODY_AREA{-460, -200, 920, 380};
+
 struct BodyLayout {
     AlienParams::RACES race = AlienParams::RACES::NONE;
     std::string photo;
@@ -45,6 +50,6 @@ struct BodyLayout {
 };
 
 // Reads the layout at `file` (a path inside the content folder); faults name the file and field.
-BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, FaultLog& log);
+BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -26,19 +26,26 @@ std::vector<geometry::Polygon> area_pieces(const LimbLayout& limb) {
     return pieces;
 }
 
+std::string area_text() {
+    auto number = [](float v) { return std::to_string(int(v)); };
+    return "x " + number(BODY_AREA.position.x) + " to " + number(BODY_AREA.end().x) + ", y " +
+           number(BODY_AREA.position.y) + " to " + number(BODY_AREA.end().y);
+}
+
 bool contains(const std::vector<geometry::Polygon>& pieces, Vec2 point) {
     for (const auto& piece : pieces)
         if (geometry::convex_contains(piece, point)) return true;
     return false;
 }
 
-void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     if (body.race != alien.race)
         log.add(file, "race", "\"" + std::string(enum_name(body.race)) + "\" is not the species that names it");
     std::set<LimbParams::LIMBS> laid;
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
         const LimbParams::LIMBS limb = body.limbs[i].limb;
-        if (!laid.insert(limb).second) log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is laid out twice");
+        if (!laid.insert(limb).second)
+            log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is laid out twice");
         if (std::find(alien.limbs.begin(), alien.limbs.end(), limb) == alien.limbs.end())
             log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is not a limb of the species");
     }
@@ -52,7 +59,7 @@ bool drawn_over(const BodyLayout& body, std::size_t upper, std::size_t lower) {
     return a > b || (a == b && upper > lower);
 }
 
-void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_shapes(const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     std::vector<std::vector<geometry::Polygon>> areas;
     for (const LimbLayout& limb : body.limbs) areas.push_back(area_pieces(limb));
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
@@ -60,6 +67,10 @@ void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log
         const std::string path = "limbs[" + std::string(enum_name(limb.limb)) + "]";
         const auto& own = areas[i];
         if (own.empty()) log.add(file, path + ".area", "the limb has no click area");
+        const engine::Rect2 picture{limb.position - limb.size * 0.5f, limb.size};
+        if (picture.position.x < BODY_AREA.position.x || picture.position.y < BODY_AREA.position.y ||
+            picture.end().x > BODY_AREA.end().x || picture.end().y > BODY_AREA.end().y)
+            log.add(file, path + ".position", "the picture reaches past the table's bed (" + area_text() + ")");
         if (limb.spots.size() < 2) log.add(file, path + ".spots", "a limb needs at least two spots");
         for (std::size_t s = 0; s < limb.spots.size(); ++s) {
             const Vec2 spot = limb.position + limb.spots[s];
@@ -86,18 +97,21 @@ void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log
     }
 }
 
-void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
+void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file,
+                    engine::FaultLog& log) {
     const std::vector<std::string> pictures{".svg", ".png"};
     auto check = [&](const std::string& field, const std::string& picture) {
         if (!paths.resolve(picture, pictures)) log.add(file, field, "\"" + picture + "\" not found");
     };
     check("photo", body.photo);
-    for (const LimbLayout& limb : body.limbs) check("limbs[" + std::string(enum_name(limb.limb)) + "].image", limb.image);
+    for (const LimbLayout& limb : body.limbs)
+        check("limbs[" + std::string(enum_name(limb.limb)) + "].image", limb.image);
 }
 
 }  // namespace
 
-void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures, FaultLog& log) {
+void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures,
+                        engine::FaultLog& log) {
     for (const auto& [race, alien] : catalogue.ALIENS) {
         if (!paths.resolve(alien.scene, {".json"})) continue;  // reported with the catalogue's pictures
         const BodyLayout body = load_body_layout(paths, alien.scene, log);

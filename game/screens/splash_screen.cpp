@@ -15,12 +15,12 @@
 
 namespace xenopsy {
 
-SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log) {
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
     SplashLayout layout;
-    if (auto document = read_content_file(paths, SplashLayout::FILE, log)) {
-        JsonRecord record(*document, SplashLayout::FILE, "", log);
-        read_color(record, "background", layout.background);
-        read_vec2(record, "logo_position", layout.logo_position);
+    engine::ContentReader record(read_content_file(paths, SplashLayout::FILE, log), SplashLayout::FILE, log);
+    if (record.valid()) {
+        record.read("background", layout.background);
+        record.read("logo_position", layout.logo_position, SCREEN_PLACE);
     }
     return layout;
 }
