@@ -1,8 +1,8 @@
+#include "engine/video/ogv_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include "engine/video/ogv_decoder.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
-#include "engine/scene2d/particles2d.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/scene2d/particles2d.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -92,7 +91,8 @@ TEST(Particles2D, SameSeedSameParticlesAndRestartStartsOver) {
         e.particles->set_emitting(true);
         e.tree.advance(0.3);
         std::vector<float> out;
-        for (const auto& p : e.particles->particles()) out.insert(out.end(), {p.position.x, p.position.y, float(p.lifetime)});
+        for (const auto& p : e.particles->particles())
+            out.insert(out.end(), {p.position.x, p.position.y, float(p.lifetime)});
         return out;
     };
     EXPECT_EQ(run(7), run(7));

@@ -1,3 +1,5 @@
+#include "engine/platform/platform.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/content_root.h"
-#include "engine/platform/platform.h"
 
 using namespace engine;
 
