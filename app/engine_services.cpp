@@ -41,6 +41,7 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
         std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
 
     engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
+    std::printf("xenopsy: content %s\n", paths.root().c_str());
     auto cache = std::make_shared<const engine::DiskCache>(
         engine::DiskCache::user_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), "xenopsy"));
     tree.add_service(std::make_unique<engine::Resources>(paths, cache));
