@@ -178,9 +178,9 @@ Theme Theme::load(const std::filesystem::path& file) {
 }
 
 const Theme& Theme::of(SceneTree& tree) {
-    if (const Theme* t = tree.service<Theme>()) return *t;
+    if (const Theme* t = tree.find_service<Theme>()) return *t;
     Theme theme = defaults();
-    if (auto* resources = tree.service<Resources>()) {
+    if (auto* resources = tree.find_service<Resources>()) {
         if (auto file = resources->paths().resolve_or_report("ui/theme.json", {".json"})) theme = load(*file);
     }
     return *tree.add_service(std::make_unique<Theme>(std::move(theme)));
