@@ -55,7 +55,7 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     engine::InputRouter::of(tree).cursor_changed.connect(
         [cursors](const std::string& name) { cursors->set_cursor(name); });
     tree.add_service(std::make_unique<engine::Platform>(tree, renderer->window()));
-    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    tree.add_service(std::make_unique<engine::Audio>(paths.root(), cache));
     auto* fonts = tree.add_service(std::make_unique<engine::FontLibrary>());
     auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
     // Japanese and Chinese share characters but not their forms: the locale picks the face.

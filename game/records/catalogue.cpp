@@ -101,7 +101,7 @@ std::optional<std::string> Catalogue::get_color(AlienParams::COLOR color) const 
 
 const ItemParams* Catalogue::job_tag() const {
     for (const auto& [id, item] : ITEMS)
-        if (item.type == ItemParams::TYPES::JOB_CHIP) return &item;
+        if (item->type == ItemParams::TYPES::JOB_CHIP) return item.get();
     return nullptr;
 }
 

@@ -93,6 +93,8 @@ void load_disease(ContentReader& record, Catalogue& catalogue) {
     record.read_optional("condition", disease.condition);
     record.read_optional("sub_changed", disease.sub_changed);
     record.read_optional("target", disease.target);
+    record.read("strikes", disease.strikes);
+    record.read_optional("liquid", disease.liquid);
     if (named) store(catalogue.DISEASES, disease.type, std::move(disease), record, "type");
 }
 
@@ -105,18 +107,19 @@ void load_feature(ContentReader& record, Catalogue& catalogue) {
 }
 
 void load_item(ContentReader& record, Catalogue& catalogue) {
-    std::string id;
     ItemParams item;
-    const bool named = record.read("id", id);
+    const bool named = record.read("id", item.id);
     record.read("name", item.name);
     record.read_optional("desc", item.desc);
     record.read("image", item.image);
     record.read("type", item.type);
     record.read_optional("message", item.message);
     if (!named) return;
-    if (id.empty()) return record.fault("id", "empty");
-    if (catalogue.ITEMS.contains(id)) return record.fault("id", "repeats an earlier record; the first one is kept");
-    catalogue.ITEMS.emplace(id, std::move(item));
+    if (item.id.empty()) return record.fault("id", "empty");
+    if (catalogue.ITEMS.contains(item.id))
+        return record.fault("id", "repeats an earlier record; the first one is kept");
+    const std::string id = item.id;
+    catalogue.ITEMS.emplace(id, std::make_shared<const ItemParams>(std::move(item)));
 }
 
 // A map from member names to pictures ("SHORT": "images/icons/heights/short.png").

@@ -1,5 +1,7 @@
 #include "game/records/disease_params.h"
 
+#include <algorithm>
+
 #include "game/records/text_keys.h"
 
 #include "game/records/damage_params.h"
@@ -29,6 +31,10 @@ std::string DiseaseParams::str_affect() const {
         case SUB::SAFE_ADDED: return "➕ NEUTRAL SUBSTANCE";
     }
     return "NO AFFECT";
+}
+
+bool DiseaseParams::can_strike(OrganParams::TYPES organ) const {
+    return std::find(strikes.begin(), strikes.end(), organ) != strikes.end();
 }
 
 }  // namespace xenopsy

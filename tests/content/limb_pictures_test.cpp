@@ -44,7 +44,7 @@ TEST(LimbPictures, ABorderCheckFindsAShapeThatTouchesTheEdge) {
 
 TEST(LimbPictures, NoneIsCutByItsOwnBounds) {
     engine::ContentPaths paths(content_root);
-    FaultLog log;
+    engine::FaultLog log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     ASSERT_EQ(catalogue.ALIENS.size(), 20u);

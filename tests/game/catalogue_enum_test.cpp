@@ -75,6 +75,9 @@ TEST(CatalogueEnum, MembersKeepTheirStoredNumbers) {
     expect_members<FeatureParams::TYPES>("FeatureParams", "NONE MOLE SCAR PEARCING TATTOO BARCODE IMPLANT");
     expect_members<ItemParams::TYPES>("ItemParams", "NONE FILE JOB_CHIP ARTIFACT TRASH IMMORTALITY");
     expect_members<Damaged::TIME>("TIME", "LESS_DAY ONE_DAY TWO_DAYS THREE_DAYS MORE_THREE_DAYS");
+    expect_members<Damaged::REASONS>("REASONS",
+                                     "NONE NON_VITAL_NON_LETHAL RESISTANCE TIME_YOUNGER NON_VITAL_NOT_REQUIRED "
+                                     "DUPLICATE CONDITION MISSED");
     expect_members<CaseParams::OCCUPATIONS>(
         "OCCUPATIONS", "NONE UNEMPLOYED RELIGIOUS OFFICIAL MILITARY HEALTHCARE POLICE CIVILIAN SEL_CORP");
     expect_members<RuleConditionParams::CONDITIONS>(
