@@ -60,7 +60,8 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
     // Japanese and Chinese share characters but not their forms: the locale picks the face.
     translation->locale_changed.connect([fonts](const std::string& locale) { fonts->set_locale(locale); });
-    translation->set_locale(options.locale);
+    // The game sets the player's language once it has read the settings; demos keep this one.
+    translation->set_locale(options.locale ? *options.locale : engine::Translation::FALLBACK_LOCALE);
     return renderer;
 }
 
