@@ -29,7 +29,7 @@ void set_window_icon(SDL_Window* window, engine::Resources& resources) {
     constexpr int SIZE = 128;
     auto icon = resources.load_texture("images/icon.png");
     if (!icon) return;
-    engine::SurfacePtr pixels = icon->render_region_at(engine::Rect2({0, 0}, icon->get_size()), SIZE, SIZE);
+    engine::SurfacePtr pixels = icon->render_region_at(engine::Rect2({0, 0}, icon->size()), SIZE, SIZE);
     if (pixels) SDL_SetWindowIcon(window, pixels.get());
 }
 
@@ -55,7 +55,7 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     if (renderer->window()) {
         std::printf("xenopsy: renderer %s%s\n", renderer->description().c_str(),
                     renderer->has_vsync() ? ", vsync" : "");
-        set_window_icon(renderer->window(), *tree.service<engine::Resources>());
+        set_window_icon(renderer->window(), *tree.find_service<engine::Resources>());
     }
     cursors->set_cursor("mouse.png");
     engine::InputRouter::of(tree).cursor_changed.connect(
