@@ -1,5 +1,7 @@
 #include "app/game_start.h"
 
+#include <cstdio>
+
 #include "engine/core/content_paths.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/content_root.h"
@@ -15,7 +17,9 @@ void start_game(engine::SceneTree& tree) {
 }
 
 int check_game_content() {
-    return xenopsy::check_content(engine::ContentPaths(engine::find_content_root(XENOPSY_CONTENT_DIR)));
+    const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
+    std::printf("xenopsy: content %s\n", paths.root().c_str());
+    return xenopsy::check_content(paths);
 }
 
 }  // namespace app

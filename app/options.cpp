@@ -15,8 +15,8 @@ bool parse_number(std::string_view text, T& out) {
 
 bool parse_size(std::string_view text, int& w, int& h) {
     size_t x = text.find('x');
-    return x != std::string_view::npos && parse_number(text.substr(0, x), w) &&
-           parse_number(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    return x != std::string_view::npos && parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) &&
+           w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ Body::Body() : engine::Node2D(NODE_NAME) {}
 std::vector<Limb*> Body::limbs() const {
     std::vector<Limb*> found;
     if (!drop_parent) return found;
-    for (const auto& child : drop_parent->children())
+    for (const auto& child : drop_parent->get_children())
         if (auto* limb = dynamic_cast<Limb*>(child.get())) found.push_back(limb);
     return found;
 }
@@ -56,12 +56,11 @@ std::vector<Limb*> Body::limbs() const {
 void Body::enter_tree() {
     if (assembled_ || !body_resource) return;
     assembled_ = true;
-    data_ = Data::of(this);
-    manager_ = GameManager::of(this);
-    if (!data_ || !manager_) return;
-    random_ = &tree()->random();
-    resources_ = tree()->service<engine::Resources>();
-    content_ = &BodyContent::of(*tree());
+    data_ = &Data::of(*this);
+    manager_ = &GameManager::of(*this);
+    random_ = &get_tree()->random();
+    resources_ = get_tree()->find_service<engine::Resources>();
+    content_ = &BodyContent::of(*get_tree());
     assemble();
 }
 
@@ -214,7 +213,7 @@ void Body::add_insides() {
         auto inside = body_resource->items_inside.find(limb->limb);
         if (inside == body_resource->items_inside.end() || !inside->second) continue;
         // The first free slot in slot order; none free leaves it out without a word.
-        for (const auto& slot : view->organs()->children()) {
+        for (const auto& slot : view->organs()->get_children()) {
             if (slot->get_child_count() > 0) continue;
             slot->add_child(std::make_unique<Item>(inside->second.get()));
             break;
@@ -267,7 +266,7 @@ void Body::add_loose_limbs() {
         for (LimbParams::LIMBS wanted : body_resource->limbs) {
             if (wanted != limb->limb || !entry) continue;
             engine::Node* marker = nullptr;
-            for (const auto& child : tray->children())
+            for (const auto& child : tray->get_children())
                 if (child->get_child_count() == 0 && dynamic_cast<engine::Node2D*>(child.get())) {
                     marker = child.get();
                     break;
@@ -316,11 +315,11 @@ void Body::add_job_tag() {
     }
     r_occup = choice;
     std::vector<Insides*> views;
-    for (engine::Node* node : tree()->get_nodes_in_group(Insides::GROUP))
+    for (engine::Node* node : get_tree()->get_nodes_in_group(Insides::GROUP))
         if (auto* view = dynamic_cast<Insides*>(node)) views.push_back(view);
     if (views.empty()) return;
     Insides* view = views[static_cast<size_t>(random_->pick_index(views))];
-    auto* limb = dynamic_cast<Limb*>(view->parent());
+    auto* limb = dynamic_cast<Limb*>(view->get_parent());
     Item* tag = place_in_free_spot(*random_, *view->organs(), std::make_unique<Item>(tag_record),
                                    spot_rules::has_any_child, NO_SPACE_JOB_TAG);
     if (!tag) return;

@@ -83,9 +83,9 @@ BodyContent::BodyContent(engine::ContentPaths paths, engine::FaultLog& log) : pa
 }
 
 BodyContent& BodyContent::of(engine::SceneTree& tree) {
-    if (auto* content = tree.service<BodyContent>()) return *content;
+    if (auto* content = tree.find_service<BodyContent>()) return *content;
     engine::FaultLog log;
-    auto* resources = tree.service<engine::Resources>();
+    auto* resources = tree.find_service<engine::Resources>();
     engine::ContentPaths paths = resources ? resources->paths() : engine::ContentPaths("");
     return *tree.add_service(std::make_unique<BodyContent>(paths, log));
 }

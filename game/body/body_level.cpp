@@ -5,8 +5,8 @@
 namespace xenopsy {
 
 BodyLevel* BodyLevel::of(const engine::Node* from) {
-    auto* global = Global::of(from);
-    return global ? dynamic_cast<BodyLevel*>(global->LEVEL.get()) : nullptr;
+    if (!from || !from->get_tree()) return nullptr;
+    return dynamic_cast<BodyLevel*>(Global::of(*from).LEVEL.get());
 }
 
 }  // namespace xenopsy

@@ -8,7 +8,7 @@ namespace xenopsy {
 
 engine::Node* draw_free_spot(engine::Random& random, const engine::Node& holder, const SpotTaken& taken) {
     std::vector<engine::Node*> candidates;
-    for (const auto& child : holder.children()) candidates.push_back(child.get());
+    for (const auto& child : holder.get_children()) candidates.push_back(child.get());
     while (!candidates.empty()) {
         const auto index = static_cast<size_t>(random.pick_index(candidates));
         engine::Node* spot = candidates[index];

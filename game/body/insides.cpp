@@ -74,13 +74,14 @@ Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, const InsidesLa
 }
 
 void Insides::enter_tree() {
-    if (auto* data = Data::of(this)) label_->set_text(data->get_limb(limb));
-    if (auto* resources = tree()->service<engine::Resources>()) {
+    const Data& data = Data::of(*this);
+    label_->set_text(data.get_limb(limb));
+    if (auto* resources = get_tree()->find_service<engine::Resources>()) {
         root_->get_node_as<engine::Sprite2D>("Panel")->set_texture(resources->load_texture(layout_.panel));
-        if (auto* data = Data::of(this); data && data->LIMB_RECORDS.count(limb))
-            image_->set_texture(resources->load_texture(data->LIMB_RECORDS.at(limb).image));
+        if (data.LIMB_RECORDS.count(limb))
+            image_->set_texture(resources->load_texture(data.LIMB_RECORDS.at(limb).image));
         auto slot = resources->load_texture(layout_.slot_image);
-        for (const auto& picture : root_->get_node("Slots")->children())
+        for (const auto& picture : root_->get_node("Slots")->get_children())
             static_cast<engine::Sprite2D*>(picture.get())->set_texture(slot);
         close_->set_icon(resources->load_texture(layout_.close_image));
     }
@@ -88,14 +89,13 @@ void Insides::enter_tree() {
 }
 
 engine::Vec2 Insides::rest_position() const {
-    auto* global = Global::of(this);
     auto* level = BodyLevel::of(this);
-    return {global ? global->get_screen_hor_center() : 960.0f, level ? level->insides_rest_height() : 0.0f};
+    return {Global::of(*this).get_screen_hor_center(), level ? level->insides_rest_height() : 0.0f};
 }
 
 engine::Vec2 Insides::open_position() const {
-    auto* global = Global::of(this);
-    return {global ? global->get_screen_hor_center() : 960.0f, global ? global->get_screen_ver_center() : 540.0f};
+    const Global& global = Global::of(*this);
+    return {global.get_screen_hor_center(), global.get_screen_ver_center()};
 }
 
 void Insides::move_to(engine::Vec2 place, std::function<void()> then) {
@@ -115,7 +115,7 @@ void Insides::show_insides() {
     move_to(open_position(), [this] {
         is_down = true;
         fade_out();
-        for (Insides* other : views_of(tree())) {
+        for (Insides* other : views_of(get_tree())) {
             if (other == this) continue;
             other->set_offset(other->open_position());
             other->set_visible(false);
@@ -159,9 +159,9 @@ void Insides::input(engine::InputEvent& event) {
 // --- the limb buttons
 
 void Insides::show_insides_btn() {
-    for (Insides* view : views_of(tree())) {
-        auto* data = Data::of(this);
-        auto* button = other_limbs_->make_child<engine::Button>("LimbButton", data ? data->get_limb(view->limb) : "");
+    const Data& data = Data::of(*this);
+    for (Insides* view : views_of(get_tree())) {
+        auto* button = other_limbs_->make_child<engine::Button>("LimbButton", data.get_limb(view->limb));
         button->set_toggle_mode(true);
         button->set_custom_minimum_size({BUTTON_WIDTH, BUTTON_HEIGHT});
         button->set_focus_mode(engine::FocusMode::All);
@@ -192,7 +192,7 @@ void Insides::change_shown_insides() {
     move_to(open_position(), [this] {
         set_visible(true);
         fade_out();
-        for (Insides* view : views_of(tree())) view->current_limb = static_cast<int>(limb);
+        for (Insides* view : views_of(get_tree())) view->current_limb = static_cast<int>(limb);
     });
 }
 
@@ -201,7 +201,7 @@ void Insides::switch_focus(int direction) {
     const int count = static_cast<int>(buttons_.size());
     current_index = (current_index + direction) % count;
     if (current_index < 0) current_index = count - 1;
-    if (tree()) engine::InputRouter::of(*tree()).grab_focus(buttons_[static_cast<size_t>(current_index)]);
+    if (get_tree()) engine::InputRouter::of(*get_tree()).grab_focus(buttons_[static_cast<size_t>(current_index)]);
 }
 
 // --- fades
@@ -222,7 +222,7 @@ void Insides::fade_out() {
 }
 
 void Insides::play(const char* sound, bool pitch) {
-    if (auto* sounds = SoundManager::of(this)) sounds->play_sound(sound, pitch);
+    SoundManager::of(*this).play_sound(sound, pitch);
 }
 
 }  // namespace xenopsy

@@ -23,9 +23,9 @@ void Item::ready() {
         picture = limb->image;
         item_name = std::string(enum_name(limb->limb));
     }
-    if (auto* resources = tree()->service<engine::Resources>(); resources && !picture.empty())
+    if (auto* resources = get_tree()->find_service<engine::Resources>(); resources && !picture.empty())
         image()->set_texture(resources->load_texture(picture));
-    if (auto* manager = GameManager::of(this)) item_date = manager->CURRENT_DAY;
+    item_date = GameManager::of(*this).CURRENT_DAY;
     TableObject::ready();
     add_to_group("items");
     add_to_group("draggable");

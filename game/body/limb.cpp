@@ -15,7 +15,7 @@ namespace xenopsy {
 Joint::Joint(LimbParams::LIMBS joins_to, float radius) : engine::Area2D("Joint"), joins_to(joins_to) {
     add_shape(engine::Shape2D::circle(radius));
     area_entered.connect(this, [this](engine::Area2D* other) {
-        auto* limb = other && other->name() == "Area" ? dynamic_cast<Limb*>(other->parent()) : nullptr;
+        auto* limb = other && other->get_name() == "Area" ? dynamic_cast<Limb*>(other->get_parent()) : nullptr;
         if (limb && limb->limb == this->joins_to) joined = true;
     });
 }

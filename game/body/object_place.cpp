@@ -9,8 +9,8 @@ namespace xenopsy {
 namespace {
 
 bool below(const engine::Node& object, std::string_view name) {
-    for (const engine::Node* node = object.parent(); node; node = node->parent())
-        if (node->name() == name) return true;
+    for (const engine::Node* node = object.get_parent(); node; node = node->get_parent())
+        if (node->get_name() == name) return true;
     return false;
 }
 

@@ -11,7 +11,7 @@ namespace xenopsy {
 Organ::Organ(const OrganParams& resource) : TableObject("Organ"), resource(&resource) {}
 
 void Organ::ready() {
-    if (auto* resources = tree()->service<engine::Resources>())
+    if (auto* resources = get_tree()->find_service<engine::Resources>())
         image()->set_texture(resources->load_texture(resource->image));
     TableObject::ready();
     add_to_group("organs");

@@ -23,8 +23,8 @@ void hide_outline(engine::Node2D& object) {
 }
 
 const engine::Node* scanning_tool_of(const engine::Area2D* area) {
-    if (!area || area->name() != "ScanArea") return nullptr;
-    for (const engine::Node* node = area; node; node = node->parent())
+    if (!area || area->get_name() != "ScanArea") return nullptr;
+    for (const engine::Node* node = area; node; node = node->get_parent())
         if (node->is_in_group("tools")) return node;
     return nullptr;
 }

@@ -48,13 +48,13 @@ TableObject::TableObject(std::string name) : engine::Node2D(std::move(name)) {
 }
 
 void TableObject::ready() {
-    if (tree()) animation_->add_animations(BodyContent::of(*tree()).look.animations);
+    if (get_tree()) animation_->add_animations(BodyContent::of(*get_tree()).look.animations);
     shadow_->set_texture(image_->get_texture());
     shadow_->set_modulate(engine::Color{0, 0, 0, 0.35f});
     const engine::Rect2 rect = image_->get_rect();
     if (rect.size.x > 0) area_->add_shape(engine::Shape2D::rectangle(rect));
     set_selected(false);
-    set_parent_holder(parent());
+    set_parent_holder(get_parent());
     start_parent = parent_;
     old_parent = parent_;
 }
@@ -88,9 +88,9 @@ void TableObject::set_lift(bool is_lifted) {
 
 bool TableObject::lies_in(const char* name) const {
     // The holder it was last given, so a size is right the moment it is assigned.
-    const engine::Node* from = parent_ ? parent_.get() : parent();
-    for (const engine::Node* node = from; node; node = node->parent())
-        if (node->name() == name) return true;
+    const engine::Node* from = parent_ ? parent_.get() : get_parent();
+    for (const engine::Node* node = from; node; node = node->get_parent())
+        if (node->get_name() == name) return true;
     return false;
 }
 
@@ -136,14 +136,13 @@ void TableObject::teleport(engine::Node* target) {
     const bool into_zone = target->is_in_group("drops");
     engine::Node* destination = target;
     if (into_zone) {
-        auto* global = Global::of(this);
-        destination = global ? global->random_spot(target->find_child("Items", false)) : nullptr;
+        destination = Global::of(*this).random_spot(target->find_child("Items", false));
     }
     if (!destination) return refuse();
 
     is_teleporting = true;
     hide_outline(*this);
-    const HoloSplashLook& look = BodyContent::of(*tree()).look.holo_splash;
+    const HoloSplashLook& look = BodyContent::of(*get_tree()).look.holo_splash;
     auto splash = std::make_unique<engine::Particles2D>("HoloSplash");
     splash->amount = look.amount;
     splash->lifetime = look.lifetime;
@@ -162,11 +161,11 @@ void TableObject::teleport(engine::Node* target) {
     splash->blend = engine::BlendMode::Add;
     splash->set_position(get_position());
     splash->set_z_index(1);
-    auto* added = parent()->add_child(std::move(splash));
+    auto* added = get_parent()->add_child(std::move(splash));
     added->set_emitting(true);
     splash_ = added->ref<engine::Particles2D>();
 
-    image_->material = engine::make_material("teleport", {{"beam_size", BodyContent::of(*tree()).look.beam_size}});
+    image_->material = engine::make_material("teleport", {{"beam_size", BodyContent::of(*get_tree()).look.beam_size}});
     set_teleport_value(0);
     play(TELEPORT_SOUND, false);
     auto tween = engine::create_tween(this);
@@ -217,7 +216,7 @@ void TableObject::refuse() {
 
 bool TableObject::answers_extraction() const {
     if (lies_in("Items")) return true;
-    for (const engine::Node* node = parent(); node; node = node->parent())
+    for (const engine::Node* node = get_parent(); node; node = node->get_parent())
         if (auto* view = dynamic_cast<const Insides*>(node)) return view->is_opened;
     return false;
 }
@@ -249,11 +248,11 @@ void TableObject::_on_area_entered(engine::Area2D* other) {
 }
 
 void TableObject::_on_area_exited(engine::Area2D* other) {
-    if (other && other->name() == "ScanArea") hide_outline(*this);
+    if (other && other->get_name() == "ScanArea") hide_outline(*this);
 }
 
 void TableObject::play(const char* sound, bool pitch) {
-    if (auto* sounds = SoundManager::of(this)) sounds->play_sound(sound, pitch);
+    SoundManager::of(*this).play_sound(sound, pitch);
 }
 
 }  // namespace xenopsy

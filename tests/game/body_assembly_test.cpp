@@ -82,10 +82,10 @@ TEST_F(BodyAssembly, OrgansOfOneKindAreNumberedInLimbOrderAndOnlyTheNumberedOneI
     EXPECT_EQ(second->condition, OrganParams::CONDITIONS::DAMAGED);
     // The mark lies on the organ's picture, larger, in no group.
     auto* mark =
-        second->image()->find_child_as<DamageMark>(damage_display_name(D::BURNED, Data::of(tree())->tr), false);
+        second->image()->find_child_as<DamageMark>(damage_display_name(D::BURNED, Data::of(tree()).tr), false);
     ASSERT_NE(mark, nullptr);
     EXPECT_FLOAT_EQ(mark->get_scale().x, Body::ORGAN_MARK_SCALE);
-    EXPECT_TRUE(mark->groups().empty());
+    EXPECT_TRUE(mark->get_groups().empty());
 }
 
 // Cytheron's ARM_1 has three spots.
@@ -106,19 +106,19 @@ TEST_F(BodyAssembly, FourDamagesOnThreeSpotsGiveThreeMarksAndOneMessage) {
     EXPECT_EQ(count_lines(errors, NO_SPACE_DAMAGE), 1);
     EXPECT_EQ(arm->damage.size(), 4u);
     // One mark a spot; the feature shares its spot with a mark.
-    for (const auto& spot : arm->image()->children()) {
+    for (const auto& spot : arm->image()->get_children()) {
         int damages = 0;
-        for (const auto& mark : spot->children()) damages += mark->is_in_group("damages");
+        for (const auto& mark : spot->get_children()) damages += mark->is_in_group("damages");
         EXPECT_EQ(damages, 1);
     }
     EXPECT_EQ(marks_on(*arm, "features").size(), 1u);
     // The impact mark takes the species' colour.
-    const Catalogue& data = *Data::of(tree());
+    const Catalogue& data = Data::of(tree());
     const engine::Color tint = data.COLORS.at(data.ALIENS.at(R::CYTHERON).color);
     int tinted = 0;
     for (engine::Node* mark : marks_on(*arm, "damages")) {
         auto* sprite = static_cast<engine::Sprite2D*>(mark);
-        if (mark->name() == damage_display_name(D::IMPACTED, data.tr)) {
+        if (mark->get_name() == damage_display_name(D::IMPACTED, data.tr)) {
             EXPECT_EQ(sprite->get_modulate(), tint);
             ++tinted;
         }
@@ -241,7 +241,7 @@ TEST_F(BodyAssembly, NoJobTagForTheUnemployedOrBeforeItsDay) {
 
 TEST_F(BodyAssembly, AnItemInsideTakesTheFirstFreeSlot) {
     start_body_world();
-    const Catalogue& data = *Data::of(tree());
+    const Catalogue& data = Data::of(tree());
     BodyParams params;
     params.alien = R::CYTHERON;
     params.items_inside[L::HEAD_1] = data.ITEMS.at("courier_log");
@@ -253,7 +253,7 @@ TEST_F(BodyAssembly, AnItemInsideTakesTheFirstFreeSlot) {
     auto* item = static_cast<Item*>(items[0]);
     EXPECT_EQ(item->item_name, "Courier log");
     // Every slot before the item's holds an organ.
-    const engine::Node* slot = item->parent();
+    const engine::Node* slot = item->get_parent();
     for (first_free = 0; head->organs()->get_child(first_free) != slot; ++first_free)
         EXPECT_GT(head->organs()->get_child(first_free)->get_child_count(), 0u);
 }

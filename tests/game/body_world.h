@@ -64,10 +64,10 @@ public:
         view.show_insides();
     }
     void damage_scan(const xenopsy::BodyParams* scanned, engine::Node& object) override {
-        calls.push_back(std::string("damage ") + (scanned == body ? "body " : "other ") + object.name());
+        calls.push_back(std::string("damage ") + (scanned == body ? "body " : "other ") + object.get_name());
     }
-    void pick_object(engine::Area2D& area) override { calls.push_back("pick " + area.parent()->name()); }
-    void drop_object(engine::Area2D& area) override { calls.push_back("drop " + area.parent()->name()); }
+    void pick_object(engine::Area2D& area) override { calls.push_back("pick " + area.get_parent()->get_name()); }
+    void drop_object(engine::Area2D& area) override { calls.push_back("drop " + area.get_parent()->get_name()); }
     void cleanning_start(xenopsy::DamageMark&) override { calls.push_back("clean start"); }
     void cleaning_stop(xenopsy::DamageMark&) override { calls.push_back("clean stop"); }
     const engine::Node* extraction_tool() const override { return nullptr; }
@@ -128,16 +128,16 @@ struct BodyWorld : GameWorld {
     }
     static std::vector<xenopsy::Organ*> organs_of(const engine::Node& holder) {
         std::vector<xenopsy::Organ*> found;
-        for (const auto& slot : holder.children())
-            for (const auto& child : slot->children())
+        for (const auto& slot : holder.get_children())
+            for (const auto& child : slot->get_children())
                 if (auto* organ = dynamic_cast<xenopsy::Organ*>(child.get())) found.push_back(organ);
         return found;
     }
     // The marks of one group on a limb's spots.
     static std::vector<engine::Node*> marks_on(xenopsy::Limb& limb, const char* group) {
         std::vector<engine::Node*> found;
-        for (const auto& spot : limb.image()->children())
-            for (const auto& mark : spot->children())
+        for (const auto& spot : limb.image()->get_children())
+            for (const auto& mark : spot->get_children())
                 if (mark->is_in_group(group)) found.push_back(mark.get());
         return found;
     }
