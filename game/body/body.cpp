@@ -39,13 +39,13 @@ bool even_chance(engine::Random& random) {
     return draws[static_cast<size_t>(random.pick_index(draws))] == 1;
 }
 
-engine::Node* spot_holder(Limb& limb) { return limb.image(); }
+engine::Node* spot_holder(Limb& limb) { return limb.get_image(); }
 
 }  // namespace
 
 Body::Body() : engine::Node2D(NODE_NAME) {}
 
-std::vector<Limb*> Body::limbs() const {
+std::vector<Limb*> Body::get_limbs() const {
     std::vector<Limb*> found;
     if (!drop_parent) return found;
     for (const auto& child : drop_parent->get_children())
@@ -76,8 +76,8 @@ void Body::assemble() {
     add_limb_damages();
     add_insides();
     // 5. Every view lists every limb, so the buttons wait for the last view.
-    for (Limb* limb : limbs())
-        if (Insides* view = limb->insides()) view->show_insides_btn();
+    for (Limb* limb : get_limbs())
+        if (Insides* view = limb->get_insides()) view->show_insides_btn();
     add_dirt();
     add_loose_limbs();
     add_job_tag();
@@ -101,7 +101,7 @@ void Body::add_feature(Limb& limb, FeatureParams::TYPES kind) {
 void Body::add_features() {
     const auto& authored = body_resource->features;
     if (!authored.empty()) {
-        for (Limb* limb : limbs()) {
+        for (Limb* limb : get_limbs()) {
             auto entry = authored.find(limb->limb);
             if (entry != authored.end()) add_feature(*limb, entry->second);
         }
@@ -110,7 +110,7 @@ void Body::add_features() {
     if (manager_->CURRENT_DAY < manager_->feature_from_day || !even_chance(*random_)) return;
     std::vector<FeatureParams::TYPES> kinds;
     for (const auto& [kind, _] : data_->FEATURES) kinds.push_back(kind);
-    const std::vector<Limb*> all = limbs();
+    const std::vector<Limb*> all = get_limbs();
     if (kinds.empty() || all.empty()) return;
     r_feature = kinds[static_cast<size_t>(random_->pick_index(kinds))];
     Limb* limb = all[static_cast<size_t>(random_->pick_index(all))];
@@ -126,15 +126,15 @@ void Body::add_limb_damages() {
         auto colour = data_->COLORS.find(species->second.color);
         return colour == data_->COLORS.end() ? engine::WHITE : colour->second;
     }();
-    for (Limb* limb : limbs()) {
+    for (Limb* limb : get_limbs()) {
         for (const auto& record : body_resource->damaged_limbs) {
             if (record->limb != limb->limb) continue;
             const DamageTypes::TYPES kind = record->damage;
             limb->damage.push_back(kind);
             if (kind == DamageTypes::TYPES::SEVERED) {
-                give_hologram(*limb->image(), content_->look);
-                limb->shadow()->hide();
-                if (auto* feature = limb->image()->find_child_as<Sprite2D>("Feature"))
+                give_hologram(*limb->get_image(), content_->look);
+                limb->get_shadow()->hide();
+                if (auto* feature = limb->get_image()->find_child_as<Sprite2D>("Feature"))
                     give_hologram(*feature, content_->look);
                 continue;
             }
@@ -162,7 +162,7 @@ Insides* Body::make_insides(Limb& limb) {
     view->add_to_group(Insides::GROUP);
     view->set_visible(false);
     Insides* made = limb.add_child(std::move(view));
-    if (limb.is_severed()) give_hologram(*made->image(), content_->look);
+    if (limb.is_severed()) give_hologram(*made->get_image(), content_->look);
     return made;
 }
 
@@ -176,7 +176,7 @@ void Body::add_organs(Limb& limb, Insides& view) {
             if (catalogued == data_->ORGANS.end()) continue;
             auto made = std::make_unique<Organ>(catalogued->second);
             made->number = static_cast<int>(std::count(seen_organs_.begin(), seen_organs_.end(), type));
-            Organ* organ = place_in_free_spot(*random_, *view.organs(), std::move(made), spot_rules::has_any_child,
+            Organ* organ = place_in_free_spot(*random_, *view.get_organs(), std::move(made), spot_rules::has_any_child,
                                               NO_SPACE_ORGAN);
             if (!organ) continue;
             for (const auto& record : body_resource->damaged_organs) {
@@ -185,12 +185,12 @@ void Body::add_organs(Limb& limb, Insides& view) {
                 if (record->damage != DamageTypes::TYPES::NONE) {
                     organ->damage.push_back(record->damage);
                     if (record->damage == DamageTypes::TYPES::SEVERED) {
-                        give_hologram(*organ->image(), content_->look);
-                        organ->shadow()->hide();
+                        give_hologram(*organ->get_image(), content_->look);
+                        organ->get_shadow()->hide();
                         organ->remove_from_group("draggable");
                     } else {
                         auto* mark =
-                            organ->image()->make_child<DamageMark>(damage_display_name(record->damage, data_->tr));
+                            organ->get_image()->make_child<DamageMark>(damage_display_name(record->damage, data_->tr));
                         auto damage = data_->DAMAGES.find(record->damage);
                         if (resources_ && damage != data_->DAMAGES.end())
                             mark->set_texture(resources_->load_texture(damage->second.shader));
@@ -207,13 +207,13 @@ void Body::add_organs(Limb& limb, Insides& view) {
 }
 
 void Body::add_insides() {
-    for (Limb* limb : limbs()) {
+    for (Limb* limb : get_limbs()) {
         Insides* view = make_insides(*limb);
         add_organs(*limb, *view);
         auto inside = body_resource->items_inside.find(limb->limb);
         if (inside == body_resource->items_inside.end() || !inside->second) continue;
         // The first free slot in slot order; none free leaves it out without a word.
-        for (const auto& slot : view->organs()->get_children()) {
+        for (const auto& slot : view->get_organs()->get_children()) {
             if (slot->get_child_count() > 0) continue;
             slot->add_child(std::make_unique<Item>(inside->second.get()));
             break;
@@ -235,7 +235,7 @@ void Body::add_dirt_mark(Limb& limb) {
 void Body::add_dirt() {
     const auto& authored = body_resource->dirt;
     if (!authored.empty()) {
-        for (Limb* limb : limbs()) {
+        for (Limb* limb : get_limbs()) {
             if (limb->is_severed()) continue;
             for (LimbParams::LIMBS entry : authored)
                 if (entry == limb->limb) add_dirt_mark(*limb);
@@ -243,7 +243,7 @@ void Body::add_dirt() {
         return;
     }
     if (manager_->CURRENT_DAY < manager_->dirt_from_day) return;
-    const std::vector<Limb*> all = limbs();
+    const std::vector<Limb*> all = get_limbs();
     const int64_t count = random_->range_int(0, 3);
     for (int64_t i = 0; i < count && !all.empty(); ++i) {
         Limb* limb = all[static_cast<size_t>(random_->pick_index(all))];
@@ -256,11 +256,11 @@ void Body::add_dirt() {
 
 void Body::add_loose_limbs() {
     auto* level = BodyLevel::of(this);
-    engine::Node2D* tray = level ? level->item_tray() : nullptr;
+    engine::Node2D* tray = level ? level->get_item_tray() : nullptr;
     if (body_resource->limbs.empty() || !tray) return;
     auto species = data_->ALIENS.find(body_resource->alien);
     const BodyLayout& layout = content_->layout(species->second.scene);
-    for (Limb* limb : limbs()) {
+    for (Limb* limb : get_limbs()) {
         if (!limb->is_severed()) continue;
         const LimbLayout* entry = layout.find(limb->limb);
         for (LimbParams::LIMBS wanted : body_resource->limbs) {
@@ -276,16 +276,16 @@ void Body::add_loose_limbs() {
             copy->set_position({0, 0});
             copy->set_scale({LOOSE_LIMB_SCALE, LOOSE_LIMB_SCALE});
             Limb* loose = marker->add_child(std::move(copy));
-            loose->image()->show();
-            loose->shadow()->show();
+            loose->get_image()->show();
+            loose->get_shadow()->show();
             Insides* view = make_insides(*loose);
             // Healthy organs, numbered 0, each in the slot of its place in the set.
             for (const OrganSet& set : species->second.organs) {
                 if (set.limb != limb->limb) continue;
-                for (size_t j = 0; j < set.organs.size() && j < view->organs()->get_child_count(); ++j) {
+                for (size_t j = 0; j < set.organs.size() && j < view->get_organs()->get_child_count(); ++j) {
                     auto catalogued = data_->ORGANS.find(set.organs[j]);
                     if (catalogued == data_->ORGANS.end()) continue;
-                    view->organs()->get_child(j)->add_child(std::make_unique<Organ>(catalogued->second));
+                    view->get_organs()->get_child(j)->add_child(std::make_unique<Organ>(catalogued->second));
                 }
             }
         }
@@ -320,10 +320,10 @@ void Body::add_job_tag() {
     if (views.empty()) return;
     Insides* view = views[static_cast<size_t>(random_->pick_index(views))];
     auto* limb = dynamic_cast<Limb*>(view->get_parent());
-    Item* tag = place_in_free_spot(*random_, *view->organs(), std::make_unique<Item>(tag_record),
+    Item* tag = place_in_free_spot(*random_, *view->get_organs(), std::make_unique<Item>(tag_record),
                                    spot_rules::has_any_child, NO_SPACE_JOB_TAG);
     if (!tag) return;
-    auto* icon = tag->image()->make_child<Sprite2D>("OccupationIcon");
+    auto* icon = tag->get_image()->make_child<Sprite2D>("OccupationIcon");
     auto icon_path = data_->OCCUPATION_ICONS.find(r_occup);
     if (resources_ && icon_path != data_->OCCUPATION_ICONS.end())
         icon->set_texture(resources_->load_texture(icon_path->second));
@@ -334,8 +334,8 @@ void Body::add_job_tag() {
     icon->set_skew(float(JOB_ICON_SKEW * engine::PI / 180.0));
     tag->item_desc = data_->get_occupation(r_occup);
     if (limb && limb->is_severed()) {
-        give_hologram(*tag->image(), content_->look);
-        tag->shadow()->hide();
+        give_hologram(*tag->get_image(), content_->look);
+        tag->get_shadow()->hide();
         tag->remove_from_group("draggable");
         tag->is_severed = true;
     }
@@ -347,10 +347,10 @@ void Body::add_soul_wind() {
     const int day = manager_->CURRENT_DAY;
     if (std::find(std::begin(SOUL_DAYS), std::end(SOUL_DAYS), day) == std::end(SOUL_DAYS)) return;
     auto* level = BodyLevel::of(this);
-    const CaseParams* case_ = level ? level->level_case() : nullptr;
+    const CaseParams* case_ = level ? level->get_level_case() : nullptr;
     if (!case_ || case_->name.find("Soul") == std::string::npos) return;
-    for (Limb* limb : limbs())
-        if (limb->limb == LimbParams::LIMBS::TORSO_1) limb->image()->material = engine::make_material("wind");
+    for (Limb* limb : get_limbs())
+        if (limb->limb == LimbParams::LIMBS::TORSO_1) limb->get_image()->material = engine::make_material("wind");
 }
 
 }  // namespace xenopsy

@@ -47,7 +47,7 @@ public:
 
     const BodyParams* get_scan_data() const { return body_resource.get(); }
     // The species scene's limbs, in scene order.
-    std::vector<Limb*> limbs() const;
+    std::vector<Limb*> get_limbs() const;
 
     void enter_tree() override;
 

@@ -25,21 +25,21 @@ public:
     static BodyLevel* of(const engine::Node* from);
 
     // --- the level's state
-    virtual bool tool_armed() const = 0;
+    virtual bool is_tool_armed() const = 0;
     // The armed tool (`active_tool`), or nothing.
     virtual bool is_active(DataEnums::TOOLS tool) const = 0;
-    virtual bool computer_open() const = 0;
+    virtual bool is_computer_open() const = 0;
     // The item tray, whose children are its position markers.
-    virtual engine::Node2D* item_tray() const = 0;
+    virtual engine::Node2D* get_item_tray() const = 0;
     // The height of the `InsidesPosition` marker.
-    virtual float insides_rest_height() const = 0;
-    virtual const CaseParams* level_case() const = 0;
+    virtual float get_insides_rest_height() const = 0;
+    virtual const CaseParams* get_level_case() const = 0;
     // The record of the body on the table.
-    virtual const BodyParams* current_body() const = 0;
+    virtual const BodyParams* get_current_body() const = 0;
 
     // --- the tools, as a click on the body calls them
     // `insides_opened` of the autopsy tool.
-    virtual bool insides_opened() const = 0;
+    virtual bool is_insides_opened() const = 0;
     virtual void set_insides_opened(bool opened) = 0;
     virtual void autopsy_scan(Insides& view) = 0;
     virtual void damage_scan(const BodyParams* body, engine::Node& object) = 0;
@@ -48,7 +48,7 @@ public:
     virtual void cleanning_start(DamageMark& mark) = 0;
     virtual void cleaning_stop(DamageMark& mark) = 0;
     // The extraction tool, to tell its scan area from the others'.
-    virtual const engine::Node* extraction_tool() const = 0;
+    virtual const engine::Node* get_extraction_tool() const = 0;
 
 protected:
     BodyLevel() = default;

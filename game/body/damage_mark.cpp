@@ -25,7 +25,7 @@ void DamageMark::_on_area_input(engine::InputEvent& event) {
     if (event.type != engine::InputEvent::Type::MouseButton || event.button != engine::MouseButton::Left) return;
     if (!is_in_group("cleanable")) return;
     auto* level = BodyLevel::of(this);
-    if (!level || level->insides_opened() || !level->is_active(DataEnums::TOOLS::CLEAN)) return;
+    if (!level || level->is_insides_opened() || !level->is_active(DataEnums::TOOLS::CLEAN)) return;
     if (event.pressed)
         level->cleanning_start(*this);
     else

@@ -85,15 +85,15 @@ void Insides::enter_tree() {
             static_cast<engine::Sprite2D*>(picture.get())->set_texture(slot);
         close_->set_icon(resources->load_texture(layout_.close_image));
     }
-    set_offset(rest_position());
+    set_offset(get_rest_position());
 }
 
-engine::Vec2 Insides::rest_position() const {
+engine::Vec2 Insides::get_rest_position() const {
     auto* level = BodyLevel::of(this);
-    return {Global::of(*this).get_screen_hor_center(), level ? level->insides_rest_height() : 0.0f};
+    return {Global::of(*this).get_screen_hor_center(), level ? level->get_insides_rest_height() : 0.0f};
 }
 
-engine::Vec2 Insides::open_position() const {
+engine::Vec2 Insides::get_open_position() const {
     const Global& global = Global::of(*this);
     return {global.get_screen_hor_center(), global.get_screen_ver_center()};
 }
@@ -112,12 +112,12 @@ void Insides::show_insides() {
     current_limb = static_cast<int>(limb);
     is_opened = true;
     play(OPEN_SOUND, false);
-    move_to(open_position(), [this] {
+    move_to(get_open_position(), [this] {
         is_down = true;
         fade_out();
         for (Insides* other : views_of(get_tree())) {
             if (other == this) continue;
-            other->set_offset(other->open_position());
+            other->set_offset(other->get_open_position());
             other->set_visible(false);
             other->is_down = true;
             other->current_limb = static_cast<int>(limb);
@@ -129,7 +129,7 @@ void Insides::hide_insides() {
     if (is_opened) {
         is_opened = false;
         play(CLOSE_SOUND, false);
-        move_to(rest_position(), [this] {
+        move_to(get_rest_position(), [this] {
             fade_in();
             is_down = false;
             current_limb = -1;
@@ -138,7 +138,7 @@ void Insides::hide_insides() {
     }
     if (is_down) {
         set_visible(false);
-        set_offset(rest_position());
+        set_offset(get_rest_position());
     }
     is_down = false;
     current_limb = -1;
@@ -152,7 +152,7 @@ void Insides::_on_close_pressed() {
 void Insides::input(engine::InputEvent& event) {
     if (!event.is_key_pressed(engine::Key::Escape)) return;
     auto* level = BodyLevel::of(this);
-    if (level && level->computer_open()) return;
+    if (level && level->is_computer_open()) return;
     _on_close_pressed();
 }
 
@@ -189,7 +189,7 @@ void Insides::change_insides(Insides* view, engine::Button* button) {
 void Insides::change_shown_insides() {
     if (is_opened) return;
     is_opened = true;
-    move_to(open_position(), [this] {
+    move_to(get_open_position(), [this] {
         set_visible(true);
         fade_out();
         for (Insides* view : views_of(get_tree())) view->current_limb = static_cast<int>(limb);
@@ -221,8 +221,6 @@ void Insides::fade_out() {
         .set_ease(engine::Ease::Out);
 }
 
-void Insides::play(const char* sound, bool pitch) {
-    SoundManager::of(*this).play_sound(sound, pitch);
-}
+void Insides::play(const char* sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
 
 }  // namespace xenopsy

@@ -48,11 +48,11 @@ public:
     int current_limb = -1;
     int current_index = 0;
 
-    engine::Node2D* organs() const { return organs_; }
-    engine::Sprite2D* image() const { return image_; }
-    engine::HBoxContainer* other_limbs() const { return other_limbs_; }
-    engine::Button* close_button() const { return close_; }
-    engine::Label* limb_label() const { return label_; }
+    engine::Node2D* get_organs() const { return organs_; }
+    engine::Sprite2D* get_image() const { return image_; }
+    engine::HBoxContainer* get_other_limbs() const { return other_limbs_; }
+    engine::Button* get_close_button() const { return close_; }
+    engine::Label* get_limb_label() const { return label_; }
 
     void show_insides();
     void hide_insides();
@@ -65,8 +65,8 @@ public:
     void fade_out();
 
     // The rest and open places of the view on the screen.
-    engine::Vec2 rest_position() const;
-    engine::Vec2 open_position() const;
+    engine::Vec2 get_rest_position() const;
+    engine::Vec2 get_open_position() const;
 
     void enter_tree() override;
     void input(engine::InputEvent& event) override;

@@ -9,14 +9,14 @@ namespace xenopsy {
 
 Item::Item(Resource resource) : TableObject("Item"), resource(resource) {}
 
-const ItemParams* Item::item_record() const {
+const ItemParams* Item::get_item_record() const {
     auto* const* item = std::get_if<const ItemParams*>(&resource);
     return item ? *item : nullptr;
 }
 
 void Item::ready() {
     std::string picture;
-    if (const ItemParams* item = item_record()) {
+    if (const ItemParams* item = get_item_record()) {
         picture = item->image;
         item_name = item->name;
     } else if (const LimbParams* limb = std::get<const LimbParams*>(resource)) {
@@ -24,7 +24,7 @@ void Item::ready() {
         item_name = std::string(enum_name(limb->limb));
     }
     if (auto* resources = get_tree()->find_service<engine::Resources>(); resources && !picture.empty())
-        image()->set_texture(resources->load_texture(picture));
+        get_image()->set_texture(resources->load_texture(picture));
     item_date = GameManager::of(*this).CURRENT_DAY;
     TableObject::ready();
     add_to_group("items");

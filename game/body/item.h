@@ -27,7 +27,7 @@ public:
     bool is_severed = false;
 
     // The item record, or null for a limb record.
-    const ItemParams* item_record() const;
+    const ItemParams* get_item_record() const;
 
     void ready() override;
 

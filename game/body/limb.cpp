@@ -38,7 +38,7 @@ Limb::Limb(const LimbLayout& layout, engine::Vec2 shadow_offset, engine::Resourc
         make_child<Joint>(joint.joins_to, joint.radius)->set_position(joint.position);
 }
 
-Insides* Limb::insides() const { return find_child_as<Insides>(Insides::NODE_NAME, false); }
+Insides* Limb::get_insides() const { return find_child_as<Insides>(Insides::NODE_NAME, false); }
 
 bool Limb::is_severed() const {
     return std::find(damage.begin(), damage.end(), DamageTypes::TYPES::SEVERED) != damage.end();
@@ -67,11 +67,11 @@ void Limb::_on_area_input(engine::InputEvent& event) {
         !event.pressed)
         return;
     auto* level = BodyLevel::of(this);
-    if (!level || level->insides_opened()) return;
+    if (!level || level->is_insides_opened()) return;
     if (level->is_active(DataEnums::TOOLS::DAMAGE)) {
-        level->damage_scan(level->current_body(), *this);
+        level->damage_scan(level->get_current_body(), *this);
     } else if (level->is_active(DataEnums::TOOLS::AUTOPSY)) {
-        if (Insides* view = insides()) level->autopsy_scan(*view);
+        if (Insides* view = get_insides()) level->autopsy_scan(*view);
     }
 }
 
@@ -85,7 +85,7 @@ void Limb::_on_area_exited(engine::Area2D* other) {
 
 void Limb::_on_mouse_entered() {
     auto* level = BodyLevel::of(this);
-    if (level && level->tool_armed() && !level->is_active(DataEnums::TOOLS::EXTRACT)) show_outline(*this, *image_);
+    if (level && level->is_tool_armed() && !level->is_active(DataEnums::TOOLS::EXTRACT)) show_outline(*this, *image_);
 }
 
 }  // namespace xenopsy

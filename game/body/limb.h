@@ -46,10 +46,10 @@ public:
     bool selected = false;
     bool is_tool_over = false;
 
-    engine::Sprite2D* image() const { return image_; }
-    engine::Sprite2D* shadow() const { return shadow_; }
+    engine::Sprite2D* get_image() const { return image_; }
+    engine::Sprite2D* get_shadow() const { return shadow_; }
     // The limb's insides view, when it has one.
-    Insides* insides() const;
+    Insides* get_insides() const;
     bool is_severed() const;
 
     void enter_tree() override;

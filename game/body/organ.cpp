@@ -12,7 +12,7 @@ Organ::Organ(const OrganParams& resource) : TableObject("Organ"), resource(&reso
 
 void Organ::ready() {
     if (auto* resources = get_tree()->find_service<engine::Resources>())
-        image()->set_texture(resources->load_texture(resource->image));
+        get_image()->set_texture(resources->load_texture(resource->image));
     TableObject::ready();
     add_to_group("organs");
     add_to_group("scanable");

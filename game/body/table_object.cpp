@@ -42,7 +42,7 @@ TableObject::TableObject(std::string name) : engine::Node2D(std::move(name)) {
     area_->area_exited.connect(this, [this](engine::Area2D* other) { _on_area_exited(other); });
     area_->mouse_entered.connect(this, [this] {
         auto* level = BodyLevel::of(this);
-        if (level && level->tool_armed()) show_outline(*this, *image_);
+        if (level && level->is_tool_armed()) show_outline(*this, *image_);
     });
     area_->mouse_exited.connect(this, [this] { hide_outline(*this); });
 }
@@ -227,7 +227,7 @@ void TableObject::_on_area_input(engine::InputEvent& event) {
         return;
     auto* level = BodyLevel::of(this);
     if (!level) return;
-    if (level->is_active(DataEnums::TOOLS::DAMAGE)) level->damage_scan(level->current_body(), *this);
+    if (level->is_active(DataEnums::TOOLS::DAMAGE)) level->damage_scan(level->get_current_body(), *this);
     if (level->is_active(DataEnums::TOOLS::EXTRACT)) {
         if (!answers_extraction()) return;
         if (selected_)
@@ -243,7 +243,7 @@ void TableObject::_on_area_entered(engine::Area2D* other) {
     const engine::Node* tool = scanning_tool_of(other);
     if (!tool || is_teleporting) return;
     auto* level = BodyLevel::of(this);
-    if (level && tool == level->extraction_tool() && hidden_from_extraction()) return;
+    if (level && tool == level->get_extraction_tool() && hidden_from_extraction()) return;
     show_outline(*this, *image_);
 }
 
@@ -251,8 +251,6 @@ void TableObject::_on_area_exited(engine::Area2D* other) {
     if (other && other->get_name() == "ScanArea") hide_outline(*this);
 }
 
-void TableObject::play(const char* sound, bool pitch) {
-    SoundManager::of(*this).play_sound(sound, pitch);
-}
+void TableObject::play(const char* sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
 
 }  // namespace xenopsy

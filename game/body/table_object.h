@@ -40,15 +40,15 @@ public:
 
     virtual DataEnums::OBJECT_TYPES object_type() const = 0;
 
-    engine::Sprite2D* image() const { return image_; }
-    engine::Sprite2D* shadow() const { return shadow_; }
-    engine::Area2D* area() const { return area_; }
+    engine::Sprite2D* get_image() const { return image_; }
+    engine::Sprite2D* get_shadow() const { return shadow_; }
+    engine::Area2D* get_area() const { return area_; }
 
     // --- `selected`: every assignment lifts or lowers the object
-    bool selected() const { return selected_; }
+    bool is_selected() const { return selected_; }
     void set_selected(bool selected);
     // --- `parent`, the holder it lies in: every assignment resizes it
-    engine::Node* parent_holder() const { return parent_.get(); }
+    engine::Node* get_parent_holder() const { return parent_.get(); }
     void set_parent_holder(engine::Node* holder);
     engine::NodeRef<engine::Node> start_parent;
     engine::NodeRef<engine::Node> old_parent;

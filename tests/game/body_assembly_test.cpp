@@ -34,17 +34,17 @@ TEST_F(BodyAssembly, LimbsFollowTheSpeciesLayoutWithOneViewEach) {
     params.alien = R::CYTHERON;
     Body* body = make_body(params);
     std::vector<L> order;
-    for (Limb* limb : body->limbs()) {
+    for (Limb* limb : body->get_limbs()) {
         order.push_back(limb->limb);
-        ASSERT_NE(limb->insides(), nullptr);
-        EXPECT_TRUE(limb->insides()->is_in_group(Insides::GROUP));
-        EXPECT_FALSE(limb->insides()->is_visible());
+        ASSERT_NE(limb->get_insides(), nullptr);
+        EXPECT_TRUE(limb->get_insides()->is_in_group(Insides::GROUP));
+        EXPECT_FALSE(limb->get_insides()->is_visible());
         // Every view lists every limb of the body.
-        EXPECT_EQ(limb->insides()->other_limbs()->get_child_count(), 5u);
+        EXPECT_EQ(limb->get_insides()->get_other_limbs()->get_child_count(), 5u);
     }
     EXPECT_EQ(order, (std::vector<L>{L::TAIL_1, L::ARM_1, L::ARM_2, L::TORSO_1, L::HEAD_1}));
     // Cytheron's organ sets fill the views: every organ is numbered and healthy.
-    for (Organ* organ : organs_of(*limb_of(*body, L::TORSO_1)->insides()->organs())) {
+    for (Organ* organ : organs_of(*limb_of(*body, L::TORSO_1)->get_insides()->get_organs())) {
         EXPECT_GE(organ->number, 1);
         EXPECT_EQ(organ->condition, OrganParams::CONDITIONS::HEALTHY);
         EXPECT_TRUE(organ->is_in_group("draggable"));
@@ -66,7 +66,7 @@ TEST_F(BodyAssembly, OrgansOfOneKindAreNumberedInLimbOrderAndOnlyTheNumberedOneI
     Body* body = make_body(params);
 
     auto lympathra = [&](L limb) -> Organ* {
-        for (Organ* organ : organs_of(*limb_of(*body, limb)->insides()->organs()))
+        for (Organ* organ : organs_of(*limb_of(*body, limb)->get_insides()->get_organs()))
             if (organ->resource->type == OrganParams::TYPES::Lympathra) return organ;
         return nullptr;
     };
@@ -82,7 +82,7 @@ TEST_F(BodyAssembly, OrgansOfOneKindAreNumberedInLimbOrderAndOnlyTheNumberedOneI
     EXPECT_EQ(second->condition, OrganParams::CONDITIONS::DAMAGED);
     // The mark lies on the organ's picture, larger, in no group.
     auto* mark =
-        second->image()->find_child_as<DamageMark>(damage_display_name(D::BURNED, Data::of(tree()).tr), false);
+        second->get_image()->find_child_as<DamageMark>(damage_display_name(D::BURNED, Data::of(tree()).tr), false);
     ASSERT_NE(mark, nullptr);
     EXPECT_FLOAT_EQ(mark->get_scale().x, Body::ORGAN_MARK_SCALE);
     EXPECT_TRUE(mark->get_groups().empty());
@@ -101,12 +101,12 @@ TEST_F(BodyAssembly, FourDamagesOnThreeSpotsGiveThreeMarksAndOneMessage) {
     const std::string errors = testing::internal::GetCapturedStderr();
 
     Limb* arm = limb_of(*body, L::ARM_1);
-    ASSERT_EQ(arm->image()->get_child_count(), 3u);
+    ASSERT_EQ(arm->get_image()->get_child_count(), 3u);
     EXPECT_EQ(marks_on(*arm, "damages").size(), 3u);
     EXPECT_EQ(count_lines(errors, NO_SPACE_DAMAGE), 1);
     EXPECT_EQ(arm->damage.size(), 4u);
     // One mark a spot; the feature shares its spot with a mark.
-    for (const auto& spot : arm->image()->get_children()) {
+    for (const auto& spot : arm->get_image()->get_children()) {
         int damages = 0;
         for (const auto& mark : spot->get_children()) damages += mark->is_in_group("damages");
         EXPECT_EQ(damages, 1);
@@ -137,13 +137,13 @@ TEST_F(BodyAssembly, ASeveredLimbIsAHologramWithItsFeatureAndNoMark) {
     Body* body = make_body(params);
 
     Limb* tail = limb_of(*body, L::TAIL_1);
-    EXPECT_TRUE(is_hologram(*tail->image()));
-    EXPECT_FALSE(tail->shadow()->is_visible());
+    EXPECT_TRUE(is_hologram(*tail->get_image()));
+    EXPECT_FALSE(tail->get_shadow()->is_visible());
     EXPECT_TRUE(marks_on(*tail, "damages").empty());
-    auto* feature = tail->image()->find_child_as<engine::Sprite2D>("Feature");
+    auto* feature = tail->get_image()->find_child_as<engine::Sprite2D>("Feature");
     ASSERT_NE(feature, nullptr);
     EXPECT_TRUE(is_hologram(*feature));
-    EXPECT_TRUE(is_hologram(*tail->insides()->image()));
+    EXPECT_TRUE(is_hologram(*tail->get_insides()->get_image()));
     // Dirt listed for the missing limb is not shown; the torso's is.
     EXPECT_TRUE(marks_on(*tail, "cleanable").empty());
     EXPECT_EQ(marks_on(*limb_of(*body, L::TORSO_1), "cleanable").size(), 1u);
@@ -153,13 +153,13 @@ TEST_F(BodyAssembly, ASeveredLimbIsAHologramWithItsFeatureAndNoMark) {
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->limb, L::TAIL_1);
     EXPECT_FLOAT_EQ(loose->get_scale().x, Body::LOOSE_LIMB_SCALE);
-    ASSERT_NE(loose->insides(), nullptr);
-    EXPECT_EQ(loose->insides()->other_limbs()->get_child_count(), 0u);
-    const auto loose_organs = organs_of(*loose->insides()->organs());
+    ASSERT_NE(loose->get_insides(), nullptr);
+    EXPECT_EQ(loose->get_insides()->get_other_limbs()->get_child_count(), 0u);
+    const auto loose_organs = organs_of(*loose->get_insides()->get_organs());
     EXPECT_FALSE(loose_organs.empty());
     for (Organ* organ : loose_organs) EXPECT_EQ(organ->number, 0);
     // The body's own views list no button for the loose limb.
-    EXPECT_EQ(limb_of(*body, L::TORSO_1)->insides()->other_limbs()->get_child_count(), 5u);
+    EXPECT_EQ(limb_of(*body, L::TORSO_1)->get_insides()->get_other_limbs()->get_child_count(), 5u);
 }
 
 // Whichever view the tag lands in, a severed limb's tag is a hologram that cannot be taken.
@@ -178,10 +178,10 @@ TEST_F(BodyAssembly, AJobTagInASeveredLimbIsAHologramOutOfReach) {
         ASSERT_EQ(items.size(), 1u);
         auto* tag = static_cast<Item*>(items[0]);
         EXPECT_EQ(tag->item_desc, "MILITARY");
-        ASSERT_NE(tag->image()->find_child("OccupationIcon", false), nullptr);
+        ASSERT_NE(tag->get_image()->find_child("OccupationIcon", false), nullptr);
         const bool in_tail = limb_of(*body, L::TAIL_1)->is_ancestor_of(tag);
         EXPECT_EQ(tag->is_severed, in_tail);
-        EXPECT_EQ(is_hologram(*tag->image()), in_tail);
+        EXPECT_EQ(is_hologram(*tag->get_image()), in_tail);
         EXPECT_EQ(tag->is_in_group("draggable"), !in_tail);
         (in_tail ? severed_seen : whole_seen) = true;
     }
@@ -246,7 +246,7 @@ TEST_F(BodyAssembly, AnItemInsideTakesTheFirstFreeSlot) {
     params.alien = R::CYTHERON;
     params.items_inside[L::HEAD_1] = data.ITEMS.at("courier_log");
     Body* body = make_body(params);
-    Insides* head = limb_of(*body, L::HEAD_1)->insides();
+    Insides* head = limb_of(*body, L::HEAD_1)->get_insides();
     size_t first_free = 0;
     auto items = tree().get_nodes_in_group("items");
     ASSERT_EQ(items.size(), 1u);
@@ -254,8 +254,8 @@ TEST_F(BodyAssembly, AnItemInsideTakesTheFirstFreeSlot) {
     EXPECT_EQ(item->item_name, "Courier log");
     // Every slot before the item's holds an organ.
     const engine::Node* slot = item->get_parent();
-    for (first_free = 0; head->organs()->get_child(first_free) != slot; ++first_free)
-        EXPECT_GT(head->organs()->get_child(first_free)->get_child_count(), 0u);
+    for (first_free = 0; head->get_organs()->get_child(first_free) != slot; ++first_free)
+        EXPECT_GT(head->get_organs()->get_child(first_free)->get_child_count(), 0u);
 }
 
 TEST(FreeSpot, MarkRulesLetAFeatureAndADamageShareButNotTwoOfAKind) {

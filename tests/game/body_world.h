@@ -48,14 +48,14 @@ public:
     engine::Node2D* tray = nullptr;
     std::vector<std::string> calls;
 
-    bool tool_armed() const override { return active.has_value(); }
+    bool is_tool_armed() const override { return active.has_value(); }
     bool is_active(TOOLS tool) const override { return active == tool; }
-    bool computer_open() const override { return computer; }
-    engine::Node2D* item_tray() const override { return tray; }
-    float insides_rest_height() const override { return REST_HEIGHT; }
-    const xenopsy::CaseParams* level_case() const override { return case_; }
-    const xenopsy::BodyParams* current_body() const override { return body; }
-    bool insides_opened() const override { return opened; }
+    bool is_computer_open() const override { return computer; }
+    engine::Node2D* get_item_tray() const override { return tray; }
+    float get_insides_rest_height() const override { return REST_HEIGHT; }
+    const xenopsy::CaseParams* get_level_case() const override { return case_; }
+    const xenopsy::BodyParams* get_current_body() const override { return body; }
+    bool is_insides_opened() const override { return opened; }
     void set_insides_opened(bool value) override { opened = value; }
     // The autopsy tool opens the view it is used on.
     void autopsy_scan(xenopsy::Insides& view) override {
@@ -70,7 +70,7 @@ public:
     void drop_object(engine::Area2D& area) override { calls.push_back("drop " + area.get_parent()->get_name()); }
     void cleanning_start(xenopsy::DamageMark&) override { calls.push_back("clean start"); }
     void cleaning_stop(xenopsy::DamageMark&) override { calls.push_back("clean stop"); }
-    const engine::Node* extraction_tool() const override { return nullptr; }
+    const engine::Node* get_extraction_tool() const override { return nullptr; }
 };
 
 struct BodyWorld : GameWorld {
@@ -122,7 +122,7 @@ struct BodyWorld : GameWorld {
     }
 
     static xenopsy::Limb* limb_of(xenopsy::Body& body, xenopsy::LimbParams::LIMBS limb) {
-        for (xenopsy::Limb* each : body.limbs())
+        for (xenopsy::Limb* each : body.get_limbs())
             if (each->limb == limb) return each;
         return nullptr;
     }
@@ -136,7 +136,7 @@ struct BodyWorld : GameWorld {
     // The marks of one group on a limb's spots.
     static std::vector<engine::Node*> marks_on(xenopsy::Limb& limb, const char* group) {
         std::vector<engine::Node*> found;
-        for (const auto& spot : limb.image()->get_children())
+        for (const auto& spot : limb.get_image()->get_children())
             for (const auto& mark : spot->get_children())
                 if (mark->is_in_group(group)) found.push_back(mark.get());
         return found;
