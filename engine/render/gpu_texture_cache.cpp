@@ -85,6 +85,11 @@ SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int 
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
     auto& [uploaded, version] = entry.buckets[bucket];
+    if (!uploaded && gathering_ && !texture->raster_ready(bucket)) {
+        texture->prepare(bucket);
+        ++waiting_now_;
+        return nullptr;
+    }
     if (!uploaded || version != entry.version) {
         uploaded = upload(texture->raster(bucket), uploaded);
         version = entry.version;
@@ -138,6 +143,12 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     Variant& v = *found;
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
+    // Gathering: a bake waits for the raster it is cut from.
+    if (!v.baked && gathering_ && !texture->raster_ready(Texture::bucket_for(key.source, key.w, key.h))) {
+        texture->prepare(Texture::bucket_for(key.source, key.w, key.h));
+        ++waiting_now_;
+        return nullptr;
+    }
     if (!v.baked && v.first_frame < frame_) {
         int64_t pixels = int64_t(key.w) * key.h;
         if (baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
@@ -172,6 +183,8 @@ void GpuTextureCache::end_frame() {
         }
         ++it;
     }
+    waiting_ = waiting_now_;
+    waiting_now_ = 0;
     ++frame_;
 }
 
