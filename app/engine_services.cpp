@@ -40,6 +40,9 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     else
         std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
 
+    // librsvg's filter threads contend on one lock: on many cores they are slower than two.
+    // Set before the first picture starts librsvg's pool; a value the user set wins.
+    setenv("RAYON_NUM_THREADS", "2", 0);
     engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
     auto cache = std::make_shared<const engine::DiskCache>(
         engine::DiskCache::user_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), "xenopsy"));
