@@ -103,14 +103,28 @@ std::shared_ptr<Texture> Texture::from_svg_data(std::string_view svg, std::share
 
 std::shared_ptr<Texture> Texture::from_svg(std::string bytes, const std::string& label,
                                            std::shared_ptr<const DiskCache> disk) {
-    auto document = SvgDocument::parse(bytes, label);
-    if (!document || bytes.empty()) return nullptr;
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->size_ = document->size();
+    if (bytes.empty()) {
+        std::fprintf(stderr, "BAD SVG: %s: empty\n", label.c_str());
+        return nullptr;
+    }
     const uint64_t hash = content_hash(bytes);
+    // A picture met in an earlier run needs no parse for its size: its rasters are on disk too.
+    const std::string size_key =
+        "svg-size 1 " + std::to_string(hash) + " " + std::to_string(bytes.size()) + " rsvg " + LIBRSVG_VERSION;
+    const bool cached = disk && disk->enabled();
+    std::shared_ptr<Texture> texture(new Texture());
+    Vec2 known;
+    if (auto stored = cached ? disk->read(size_key) : std::nullopt; stored && stored->size() == sizeof known) {
+        std::memcpy(&known, stored->data(), sizeof known);
+        texture->size_ = known;
+    } else {
+        texture->svg_ = SvgDocument::parse(bytes, label);
+        if (!texture->svg_) return nullptr;
+        texture->size_ = texture->svg_->size();
+        if (cached) disk->write(size_key, &texture->size_, sizeof texture->size_);
+    }
     texture->vector_ = std::make_shared<const VectorSource>(
         VectorSource{std::move(bytes), label, hash, texture->size_, std::move(disk)});
-    texture->svg_ = std::move(document);
     return texture;
 }
 
