@@ -21,7 +21,7 @@ EventPump::EventPump(engine::SceneTree& tree, engine::Renderer& renderer)
 void EventPump::set_focused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    if (auto* audio = tree_.service<engine::Audio>()) {
+    if (auto* audio = tree_.find_service<engine::Audio>()) {
         audio->set_paused(!focused);
         audio->set_master_mute(!focused);
     }
@@ -48,7 +48,7 @@ void EventPump::pump() {
             case SDL_KEYDOWN: {
                 bool alt_enter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
                 if ((alt_enter || event.key.keysym.sym == SDLK_F11) && !event.key.repeat) {
-                    if (auto* platform = tree_.service<engine::Platform>()) platform->toggle_fullscreen();
+                    if (auto* platform = tree_.find_service<engine::Platform>()) platform->toggle_fullscreen();
                     continue;
                 }
                 break;

@@ -43,7 +43,7 @@ struct Scene {
         auto svg = specimen();
         for (int size : SIZES)
             textures.push_back(
-                Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, size, size).release()));
+                Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
         Random random(7);
         for (int i = 0; i < SPRITES; ++i) {
             int t = int(random.range_int(0, 9));
@@ -109,7 +109,7 @@ void BM_Large(benchmark::State& state) {
     SceneTree tree;
     auto renderer = Renderer::create_headless();
     auto svg = specimen();
-    auto texture = Texture::from_surface(svg->render_region_at({{}, svg->get_size()}, 512, 512).release());
+    auto texture = Texture::from_surface(svg->render_region_at({{}, svg->size()}, 512, 512).release());
     std::vector<Material*> materials;
     for (int i = 0; i < (kind < 0 ? 0 : LARGE_SPRITES); ++i) {
         auto* s = tree.root()->make_child<Sprite2D>();
@@ -142,7 +142,7 @@ int write_sheet(const char* path) {
     for (int r = 0; r < 3; ++r) {
         auto texture = Texture::from_svg_file(std::string(XENOPSY_CONTENT_DIR) + pictures[r]);
         if (!texture) return 1;
-        float scale = 0.85f * CELL / std::max(texture->get_size().x, texture->get_size().y);
+        float scale = 0.85f * CELL / std::max(texture->size().x, texture->size().y);
         for (int i = 0; i < 5; ++i) {
             auto* s = tree.root()->make_child<Sprite2D>();
             s->set_texture(texture);

@@ -154,7 +154,7 @@ void BM_OursFade(benchmark::State& state) {
 void BM_BareFade(benchmark::State& state) {
     BareCanvas bare(true);
     auto svg = picture("demo/specimen.svg");
-    Vec2 size = svg->get_size();
+    Vec2 size = svg->size();
     SurfacePtr pixels = svg->render_region_at({{}, size}, int(size.x), int(size.y));
     SDL_Texture* texture = bare.upload(pixels.get());
     for (auto _ : state) {
@@ -307,7 +307,7 @@ void BM_OursGameFrame(benchmark::State& state) {
         auto texture = picture(part.file);
         auto* s = table->make_child<Sprite2D>();
         s->set_texture(texture);
-        float scale = part.height / texture->get_size().y;
+        float scale = part.height / texture->size().y;
         s->set_scale({scale, scale});
         s->set_position(part.position);
         s->set_rotation_degrees(part.degrees);
@@ -342,9 +342,9 @@ void BM_BareGameFrame(benchmark::State& state) {
     std::vector<Drawn> drawn;
     for (const BodyPart& part : body_parts()) {
         auto svg = picture(part.file);
-        float scale = part.height / svg->get_size().y;
-        int w = int(std::round(svg->get_size().x * scale)), h = int(std::round(part.height));
-        SurfacePtr pixels = svg->render_region_at({{}, svg->get_size()}, w, h);
+        float scale = part.height / svg->size().y;
+        int w = int(std::round(svg->size().x * scale)), h = int(std::round(part.height));
+        SurfacePtr pixels = svg->render_region_at({{}, svg->size()}, w, h);
         SDL_Rect d{int(part.position.x) - w / 2, int(part.position.y) - h / 2, w, h};
         drawn.push_back({bare.upload(pixels.get()), d, part.degrees, part.hologram});
     }

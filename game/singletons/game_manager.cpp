@@ -6,6 +6,7 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
+#include "engine/task/waits.h"
 #include "engine/time/animation_player.h"
 #include "game/records/data_enums.h"
 #include "game/screens/loading_screen.h"
@@ -26,8 +27,8 @@ void hide_screen(engine::Node* screen) {
 
 }  // namespace
 
-GameManager* GameManager::of(const engine::Node* from) { return find_singleton<GameManager>(from); }
-GameManager* GameManager::of(const engine::SceneTree& tree) { return find_singleton<GameManager>(&tree); }
+GameManager& GameManager::of(const engine::Node& from) { return singleton_of<GameManager>(from.get_tree()); }
+GameManager& GameManager::of(const engine::SceneTree& tree) { return singleton_of<GameManager>(&tree); }
 
 GameManager::GameManager(GameTuning tuning, ScreenRegistry screens)
     : engine::Node(NODE_NAME), GameTuning(std::move(tuning)), screens_(std::move(screens)) {}
@@ -41,14 +42,8 @@ std::map<std::string, int> GameManager::start_ending() {
 }
 
 void GameManager::ready() {
-    if (Global* global = Global::of(this))
-        global->GAME_MANAGER = this;
-    else
-        std::fprintf(stderr, "GAME MANAGER STARTED WITHOUT GLOBAL\n");
-    if (SaveManager* save = SaveManager::of(this))
-        save->load_game();
-    else
-        std::fprintf(stderr, "GAME MANAGER STARTED WITHOUT SAVE MANAGER: DEFAULT SETTINGS\n");
+    Global::of(*this).GAME_MANAGER = this;
+    SaveManager::of(*this).load_game();
     change_scene(SPLASH_SCENE, false);
 }
 
@@ -66,12 +61,16 @@ engine::Task<> GameManager::switch_scene(std::string new_scene, bool is_trans, b
     if (is_trans) {
         LoadingScreen* fade = add_child(screens_.create_overlay());
         overlay = fade;
-        if (fade->start_transition()) co_await engine::next(fade->animation_player().animation_finished);
+        if (fade->start_transition()) co_await engine::next(fade->get_animation_player().animation_finished);
     }
     // 2. Put the old screen away.
     if (engine::Node* old_scene = current_scene_.get()) put_away(old_scene, delete_old, keep_running);
-    // 3. The new screen becomes current.
+    // 3. The new screen becomes current; its pictures are made while it is dark.
     current_scene_ = add_child(screens_.create(new_scene));
+    if (LoadingScreen* fade = overlay.get()) {
+        fade->hold_for_pictures();
+        co_await engine::wait_until([&overlay] { return !overlay.get() || overlay.get()->pictures_ready(); });
+    }
     // 4. Lift the fade.
     if (LoadingScreen* fade = overlay.get()) fade->finish_transition();
 }

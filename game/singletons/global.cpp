@@ -5,33 +5,25 @@
 #include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
 #include "engine/scene2d/canvas_layer.h"
+#include "game/body/free_spot.h"
 #include "game/screens/tooltip_panel.h"
 #include "game/singletons/singleton.h"
 #include "game/tools/scanning_tool.h"
 
 namespace xenopsy {
 
-Global* Global::of(const engine::Node* from) { return find_singleton<Global>(from); }
-Global* Global::of(const engine::SceneTree& tree) { return find_singleton<Global>(&tree); }
+Global& Global::of(const engine::Node& from) { return singleton_of<Global>(from.get_tree()); }
+Global& Global::of(const engine::SceneTree& tree) { return singleton_of<Global>(&tree); }
 
 Global::Global() : engine::Node(NODE_NAME) {}
 
 void Global::hover_mouse(bool is_entered) {
-    if (tree()) engine::InputRouter::of(*tree()).set_cursor(is_entered ? "hover.png" : "mouse.png");
+    if (get_tree()) engine::InputRouter::of(*get_tree()).set_cursor(is_entered ? "hover.png" : "mouse.png");
 }
 
 engine::Node* Global::random_spot(const engine::Node* container) {
-    if (!container || !tree()) return nullptr;
-    std::vector<engine::Node*> candidates;
-    for (const auto& child : container->children()) candidates.push_back(child.get());
-    // Occupied slots drop out one by one until a free one turns up.
-    while (!candidates.empty()) {
-        const auto index = static_cast<size_t>(tree()->random().pick_index(candidates));
-        engine::Node* spot = candidates[index];
-        if (spot->get_child_count() == 0) return spot;
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-    return nullptr;
+    if (!container || !get_tree()) return nullptr;
+    return draw_free_spot(get_tree()->random(), *container, spot_rules::has_any_child);
 }
 
 // The canvas is always the full 1920×1080; the window letterboxes it.
@@ -40,13 +32,13 @@ float Global::get_screen_ver_center() const { return engine::Renderer::HEIGHT / 
 
 void Global::show_tooltip(const std::string& text) {
     hide_tooltip();
-    if (tree()) tree()->root()->make_child<TooltipPanel>(text);
+    if (get_tree()) get_tree()->root()->make_child<TooltipPanel>(text);
 }
 
 void Global::hide_tooltip() {
-    if (!tree()) return;
+    if (!get_tree()) return;
     // Out of the group and out of sight at once; freed at the end of the frame.
-    for (engine::Node* node : tree()->get_nodes_in_group(TooltipPanel::GROUP)) {
+    for (engine::Node* node : get_tree()->get_nodes_in_group(TooltipPanel::GROUP)) {
         node->remove_from_group(TooltipPanel::GROUP);
         if (auto* layer = dynamic_cast<engine::CanvasLayer*>(node)) layer->set_visible(false);
         node->queue_free();
@@ -55,7 +47,7 @@ void Global::hide_tooltip() {
 
 void Global::input(engine::InputEvent& event) {
     if (!event.is_action_pressed("right_click")) return;
-    for (engine::Node* node : tree()->get_nodes_in_group("tools"))
+    for (engine::Node* node : get_tree()->get_nodes_in_group("tools"))
         if (auto* tool = dynamic_cast<ScanningTool*>(node); tool && tool->scanning_mode)
             tool->deactivate_scanning_mode();
 }

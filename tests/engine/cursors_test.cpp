@@ -1,9 +1,8 @@
-#include "engine/render/cursors.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/render/cursors.h"
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
 
@@ -17,7 +16,7 @@ TEST(Cursors, EveryNamedCursorHasAPictureAndAHotspotInsideIt) {
         ASSERT_TRUE(picture) << name;
         ASSERT_TRUE(picture->surface()) << name;
         Vec2 spot = cursors.hotspot(name);
-        EXPECT_TRUE((Rect2{{}, picture->get_size()}.has_point(spot))) << name;
+        EXPECT_TRUE((Rect2{{}, picture->size()}.has_point(spot))) << name;
     }
     // The grabbing hand holds at its centre.
     EXPECT_EQ(cursors.hotspot("grab.png"), (Vec2{24, 24}));

@@ -132,7 +132,7 @@ TEST_F(RenderTest, RotatedScaledAndSkewedSpritesCoverTheirArea) {
 
 TEST_F(RenderTest, MissingPictureDrawsNothingAndPlayGoesOn) {
     tree.add_service(std::make_unique<Resources>(ContentPaths(XENOPSY_CONTENT_DIR)));
-    auto* resources = tree.service<Resources>();
+    auto* resources = tree.find_service<Resources>();
     ::testing::internal::CaptureStderr();
     auto missing = resources->load_texture("images/no/such_picture.png");
     auto again = resources->load_texture("images/no/such_picture.png");
@@ -163,14 +163,14 @@ TEST(Texture, SvgRasterAtScaleTwoHasTwiceThePixelsAndSharperEdges) {
     auto svg = Texture::from_svg_data(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
                                       R"(<circle cx="20" cy="15" r="12" fill="#ff0000"/></svg>)");
     ASSERT_TRUE(svg);
-    EXPECT_EQ(svg->get_size(), (Vec2{40, 30}));
+    EXPECT_EQ(svg->size(), (Vec2{40, 30}));
     SDL_Surface* one = svg->raster(Texture::scale_bucket(1));
     SDL_Surface* two = svg->raster(Texture::scale_bucket(2));
     ASSERT_TRUE(one && two);
     EXPECT_EQ(one->w, 40);
     EXPECT_EQ(two->w, 80);
     EXPECT_EQ(two->h, 60);
-    EXPECT_EQ(svg->get_size(), (Vec2{40, 30}));
+    EXPECT_EQ(svg->size(), (Vec2{40, 30}));
     // Buckets are powers of √2 rounded up: a raster is never enlarged on screen.
     EXPECT_EQ(Texture::scale_bucket(1.2f), Texture::scale_bucket(std::sqrt(2.f)));
     EXPECT_GE(Texture::bucket_scale(Texture::scale_bucket(1.2f)), 1.2f);
@@ -249,7 +249,7 @@ TEST_F(RenderTest, RegionPictureHoldsTheWorldOnly) {
     sprite(ui, solid(400, 400, {0, 1, 0}), {500, 300});
     auto picture = renderer->render_region(tree, {500, 300, 100, 50});
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->get_size(), (Vec2{100, 50}));
+    EXPECT_EQ(picture->size(), (Vec2{100, 50}));
     EXPECT_EQ(pixel(picture->surface(), 5, 5), RED);
     EXPECT_EQ(pixel(picture->surface(), 30, 5), BLACK_PX);
 }
@@ -327,7 +327,7 @@ TEST(Texture, SurfacesOfAnyFormatBecomeRgbaPixelsWithTheSameColours) {
     SDL_FillRect(argb, nullptr, SDL_MapRGBA(argb->format, 10, 200, 30, 255));
     auto texture = Texture::from_surface(argb);  // takes the surface and converts it
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->get_size(), (Vec2{4, 2}));
+    EXPECT_EQ(texture->size(), (Vec2{4, 2}));
     SDL_Surface* pixels = texture->surface();
     ASSERT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
     uint8_t r, g, b, a;

@@ -1,12 +1,12 @@
-#include "engine/text/translation.h"
-
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/scene_tree.h"
+#include "engine/text/translation.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,12 +16,10 @@ struct Locales : testing::Test {
     fs::path dir = fs::temp_directory_path() / ("xenopsy_locale_" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(dir / "locale");
-        write("en",
-              "msgid \"BACK\"\nmsgstr \"Back\"\n\nmsgid \"HEAD\"\nmsgstr \"Head\"\n\n"
-              "msgid \"TAIL\"\nmsgstr \"Tail\"\n\nmsgctxt \"menu\"\nmsgid \"BACK\"\nmsgstr \"Return\"\n");
-        write("ru",
-              "msgid \"BACK\"\nmsgstr \"Назад\"\n\nmsgid \"HEAD\"\nmsgstr \"\"\n\n"
-              "#, fuzzy\nmsgid \"TAIL\"\nmsgstr \"Хвостик\"\n\nmsgid \"ONLY_RU\"\nmsgstr \"Только\"\n");
+        write("en", "msgid \"BACK\"\nmsgstr \"Back\"\n\nmsgid \"HEAD\"\nmsgstr \"Head\"\n\n"
+                    "msgid \"TAIL\"\nmsgstr \"Tail\"\n\nmsgctxt \"menu\"\nmsgid \"BACK\"\nmsgstr \"Return\"\n");
+        write("ru", "msgid \"BACK\"\nmsgstr \"Назад\"\n\nmsgid \"HEAD\"\nmsgstr \"\"\n\n"
+                    "#, fuzzy\nmsgid \"TAIL\"\nmsgstr \"Хвостик\"\n\nmsgid \"ONLY_RU\"\nmsgstr \"Только\"\n");
     }
     void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& locale, const std::string& text) {
@@ -48,7 +46,7 @@ TEST_F(Locales, FallsBackFromTheLocaleToEnglishToTheKey) {
 TEST_F(Locales, SwitchingEmitsOncePerChange) {
     SceneTree tree;
     Translation* tr = tree.add_service(std::make_unique<Translation>(ContentPaths(dir)));
-    ASSERT_EQ(tree.service<Translation>(), tr);
+    ASSERT_EQ(tree.find_service<Translation>(), tr);
     std::vector<std::string> seen;
     tr->locale_changed.connect([&](const std::string& locale) { seen.push_back(locale + ":" + tr->tr("BACK")); });
     tr->set_locale("ru");

@@ -56,9 +56,7 @@ protected:
         drag->drag_ended.connect([this](bool dropped) { ended.push_back(dropped); });
         h.router().set_cursor("mouse.png");
     }
-    Control* preview() const {
-        return dynamic_cast<Control*>(UiOverlay::of(const_cast<Harness&>(h).tree()).find_child("Preview"));
-    }
+    Control* preview() const { return dynamic_cast<Control*>(UiOverlay::of(const_cast<Harness&>(h).tree()).find_child("Preview")); }
 
     Source* source;
     Target *takes, *refuses;
@@ -124,7 +122,7 @@ TEST_F(DragDropTest, TooltipShowsAfterTheRestAndGoesWithThePointer) {
     labelled->set_tooltip_text("Drag organs into jars");
     auto* inner = labelled->make_child<Label>("Inner", "text");  // labels let the pointer through
     inner->set_size({50, 20});
-    Tooltips& tips = UiOverlay::of(h.tree()).tooltips();
+    Tooltips& tips = UiOverlay::of(h.tree()).get_tooltips();
     h.mouse_move({20, 310});
     h.advance(0.4);
     EXPECT_EQ(tips.get_shown(), nullptr);

@@ -82,17 +82,17 @@ struct GameWorld : testing::Test {
         return content;
     }
 
-    void start(xenopsy::GameContent content = test_content()) {
+    void start(xenopsy::GameContent content = test_content(), xenopsy::RunSettings run = {}) {
         harness = std::make_unique<engine::Harness>();
         tree().add_service(std::make_unique<engine::Audio>(dir));
-        xenopsy::add_singletons(tree(), std::move(content));
+        xenopsy::add_singletons(tree(), std::move(content), std::move(run));
     }
 
     engine::SceneTree& tree() { return harness->tree(); }
-    xenopsy::Global& global() { return *xenopsy::Global::of(tree()); }
-    xenopsy::GameManager& manager() { return *xenopsy::GameManager::of(tree()); }
-    xenopsy::SoundManager& sounds() { return *xenopsy::SoundManager::of(tree()); }
-    CountingScreen* current() { return dynamic_cast<CountingScreen*>(manager().current_scene()); }
+    xenopsy::Global& global() { return xenopsy::Global::of(tree()); }
+    xenopsy::GameManager& manager() { return xenopsy::GameManager::of(tree()); }
+    xenopsy::SoundManager& sounds() { return xenopsy::SoundManager::of(tree()); }
+    CountingScreen* current() { return dynamic_cast<CountingScreen*>(manager().get_current_scene()); }
     xenopsy::LoadingScreen* overlay() {
         return manager().find_child_as<xenopsy::LoadingScreen>("LoadingScreen", false);
     }
