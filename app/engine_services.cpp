@@ -41,6 +41,9 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     else
         std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
 
+    // librsvg's filter threads contend on one lock: on many cores they are slower than two.
+    // Set before the first picture starts librsvg's pool; a value the user set wins.
+    setenv("RAYON_NUM_THREADS", "2", 0);
     engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR, APP_NAME));
     std::printf("xenopsy: content %s\n", paths.root().c_str());
     auto cache = std::make_shared<const engine::DiskCache>(
