@@ -158,7 +158,7 @@ void Body::add_limb_damages() {
 Insides* Body::make_insides(Limb& limb) {
     auto record = data_->LIMB_RECORDS.find(limb.limb);
     const LimbParams::TYPES kind = record == data_->LIMB_RECORDS.end() ? LimbParams::TYPES::NONE : record->second.type;
-    auto view = std::make_unique<Insides>(limb.limb, kind, content_->insides);
+    auto view = std::make_unique<Insides>(limb.limb, kind, limb.get_picture(), content_->insides);
     view->add_to_group(Insides::GROUP);
     view->set_visible(false);
     Insides* made = limb.add_child(std::move(view));

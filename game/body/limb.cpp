@@ -21,7 +21,7 @@ Joint::Joint(LimbParams::LIMBS joins_to, float radius) : engine::Area2D("Joint")
 }
 
 Limb::Limb(const LimbLayout& layout, engine::Vec2 shadow_offset, engine::Resources* resources)
-    : engine::Node2D(std::string(enum_name(layout.limb))), limb(layout.limb) {
+    : engine::Node2D(std::string(enum_name(layout.limb))), limb(layout.limb), picture_(layout.image) {
     set_position(layout.position);
     set_z_index(layout.z);
     shadow_ = make_child<engine::Sprite2D>("Shadow");

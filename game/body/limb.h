@@ -5,6 +5,7 @@
 // open; the autopsy tool opens the limb's own view (its child `Insides`).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/area2d.h"
@@ -51,6 +52,8 @@ public:
     // The limb's insides view, when it has one.
     Insides* get_insides() const;
     bool is_severed() const;
+    // The path of its picture.
+    const std::string& get_picture() const { return picture_; }
 
     void enter_tree() override;
 
@@ -64,6 +67,7 @@ private:
     engine::Sprite2D* image_ = nullptr;
     engine::Area2D* area_ = nullptr;
     bool connected_ = false;
+    std::string picture_;
 };
 
 }  // namespace xenopsy
