@@ -25,14 +25,6 @@ namespace xenopsy {
 
 class Insides;
 
-// Where a limb attaches to another; `joined` holds while that limb's area overlaps it.
-class Joint : public engine::Area2D {
-public:
-    Joint(LimbParams::LIMBS joins_to, float radius);
-    LimbParams::LIMBS joins_to;
-    bool joined = true;
-};
-
 class Limb : public engine::Node2D {
 public:
     static constexpr const char* NO_AREA = "NO AREA IN THE LIMB!! -- NEED TO ADD IT <<<<<<<<<";
