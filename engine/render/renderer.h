@@ -66,6 +66,7 @@ public:
     Vec2 window_to_canvas(float x, float y) const;
     // Uploads and baked looks, for tests and benches.
     const GpuTextureCache& texture_cache() const { return *cache_; }
+    GpuTextureCache& texture_cache() { return *cache_; }
 
     // --- Canvas
     void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
