@@ -66,8 +66,8 @@ void report(benchmark::State& state, const std::string& name, const Frames& f) {
 // --- the game
 
 bool menu_is_current(engine::SceneTree& tree) {
-    auto* manager = xenopsy::GameManager::of(tree);
-    return manager && manager->current_scene() && manager->current_scene()->name() == "MainMenu";
+    engine::Node* screen = xenopsy::GameManager::of(tree).get_current_scene();
+    return screen && screen->get_name() == "MainMenu";
 }
 
 // Frames paced at 60 per second as in a window, so work started on workers (the menu's
@@ -95,7 +95,7 @@ void step(engine::SceneTree& tree, engine::Renderer* renderer) {
 Frames game_enters_menu() {
     engine::SceneTree tree;
     engine::Renderer* renderer = add_headless_services(tree);
-    app::start_game(tree);
+    app::start_game(tree, std::nullopt);
     Frames frames;
     int after = 0;
     for (int i = 0; i < MAX_FRAMES && after < FRAMES_AFTER; ++i) {
@@ -122,7 +122,7 @@ Frames game_shows_gallery_page() {
         frames.add(start);  // the first frame includes building the page
     }
     if (gallery_files.empty()) {
-        auto* resources = tree.service<engine::Resources>();
+        auto* resources = tree.find_service<engine::Resources>();
         for (const std::string& path : resources->loaded_paths())
             if (auto file = resources->paths().resolve(path, {".svg"}); file && file->extension() == ".svg")
                 gallery_files.push_back(*file);

@@ -52,17 +52,17 @@ void LoadingScreen::finish_transition(const std::string& name) {
 LoadingScreen::~LoadingScreen() { stop_holding(); }
 
 void LoadingScreen::hold_for_pictures() {
-    auto* renderer = tree() ? tree()->service<engine::Renderer>() : nullptr;
+    auto* renderer = get_tree() ? get_tree()->find_service<engine::Renderer>() : nullptr;
     if (!renderer) return;
     holding_ = &renderer->texture_cache();
     holding_->set_gathering(true);
-    hold_frame_ = tree()->frame_count();
+    hold_frame_ = get_tree()->frame_count();
 }
 
 bool LoadingScreen::pictures_ready() const {
     if (!holding_) return true;
     // Drawn on two frames at least: a look that holds is baked on its second.
-    return tree() && tree()->frame_count() >= hold_frame_ + PICTURE_FRAMES && holding_->waiting() == 0;
+    return get_tree() && get_tree()->frame_count() >= hold_frame_ + PICTURE_FRAMES && holding_->waiting() == 0;
 }
 
 void LoadingScreen::stop_holding() {

@@ -14,8 +14,7 @@ SaveManager::SaveManager(std::optional<std::string> run_language)
 
 void SaveManager::load_game() {
     load_deafult();
-    Global* global = Global::of(this);
-    if (global && run_language_) global->language = *run_language_;
+    if (run_language_) Global::of(*this).language = *run_language_;
 }
 
 void SaveManager::load_deafult() {

@@ -20,7 +20,7 @@ struct RunLanguage : GameWorld {
         translation->set_locale("ja");  // anything but what the menu is to set
         manager().change_scene("second", false);
         frames(1);
-        EXPECT_NE(dynamic_cast<xenopsy::MainMenu*>(manager().current_scene()), nullptr);
+        EXPECT_NE(dynamic_cast<xenopsy::MainMenu*>(manager().get_current_scene()), nullptr);
         EXPECT_EQ(global().language, translation->get_locale());
         return translation->get_locale();
     }
