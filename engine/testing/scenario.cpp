@@ -26,6 +26,9 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"right_click", Kind::RightClick},
     {"click_node", Kind::ClickNode},
     {"key", Kind::Key},
+    {"hold_key", Kind::HoldKey},
+    {"hold", Kind::Hold},
+    {"drag", Kind::Drag},
     {"wait_for", Kind::WaitFor},
     {"expect_node", Kind::ExpectNode},
     {"expect_no_node", Kind::ExpectNoNode},
@@ -45,6 +48,8 @@ bool is_point(const json& value) {
     return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
 }
 
+Vec2 to_point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
+
 bool is_path(const json& value) { return value.is_string() && !value.get<std::string>().empty(); }
 
 // Fills the step from its value; returns what is wrong with it, or nothing.
@@ -59,7 +64,7 @@ std::string read_value(const char* name, const json& value, ScenarioStep& step) 
         case Kind::Click:
         case Kind::RightClick:
             if (!is_point(value)) return field + "wants a point [x, y]";
-            step.point = {value[0].get<float>(), value[1].get<float>()};
+            step.point = to_point(value);
             return {};
         case Kind::ClickNode:
         case Kind::WaitFor:
@@ -69,6 +74,7 @@ std::string read_value(const char* name, const json& value, ScenarioStep& step) 
             step.path = value.get<std::string>();
             return {};
         case Kind::Key:
+        case Kind::HoldKey:
             if (value.is_string())
                 for (auto [key_name, key] : KEYS)
                     if (value.get<std::string>() == key_name) {
@@ -76,6 +82,16 @@ std::string read_value(const char* name, const json& value, ScenarioStep& step) 
                         return {};
                     }
             return field + "wants one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11; found " + value.dump();
+        case Kind::Hold:
+            if (!is_point(value)) return field + "wants a point [x, y]";
+            step.point = step.release_point = to_point(value);
+            return {};
+        case Kind::Drag:
+            if (!value.is_array() || value.size() != 2 || !is_point(value[0]) || !is_point(value[1]))
+                return field + "wants [[x, y], [x, y]], from and to";
+            step.point = to_point(value[0]);
+            step.release_point = to_point(value[1]);
+            return {};
         case Kind::ExpectText:
             if (!value.is_array() || value.size() != 2 || !is_path(value[0]) || !value[1].is_string())
                 return field + "wants [node path, text]";
@@ -94,12 +110,31 @@ std::string read_value(const char* name, const json& value, ScenarioStep& step) 
     return {};
 }
 
+bool holds(Kind kind) { return kind == Kind::HoldKey || kind == Kind::Hold || kind == Kind::Drag; }
+
+// The frames of a hold or drag and where a hold lets go; returns what is wrong, or nothing.
+std::string read_hold_fields(const json& object, ScenarioStep& step) {
+    if (object.contains("frames")) {
+        if (!holds(step.kind)) return "unknown field 'frames' (only hold_key, hold and drag have one)";
+        const json& frames = object["frames"];
+        if (!frames.is_number_integer() || frames.get<int64_t>() < 1 || frames.get<int64_t>() > 1000000)
+            return "'frames' wants a whole number of at least 1";
+        step.frames = frames.get<int>();
+    }
+    if (object.contains("release_at")) {
+        if (step.kind != Kind::Hold) return "unknown field 'release_at' (only hold has one)";
+        if (!is_point(object["release_at"])) return "'release_at' wants a point [x, y]";
+        step.release_point = to_point(object["release_at"]);
+    }
+    return {};
+}
+
 // Reads one step; returns what is wrong with it, or nothing.
 std::string read_step(const json& object, ScenarioStep& step) {
     if (!object.is_object()) return "a step is an object such as {\"advance\": 1}";
     const char* kind_name = nullptr;
     for (const auto& [field, value] : object.items()) {
-        if (field == "timeout") continue;
+        if (field == "timeout" || field == "frames" || field == "release_at") continue;
         const char* found = nullptr;
         for (auto [name, kind] : KINDS)
             if (field == name) {
@@ -119,7 +154,8 @@ std::string read_step(const json& object, ScenarioStep& step) {
     } else if (step.kind == Kind::WaitFor) {
         step.seconds = ScenarioStep::DEFAULT_TIMEOUT;
     }
-    return read_value(kind_name, object[kind_name], step);
+    if (std::string problem = read_value(kind_name, object[kind_name], step); !problem.empty()) return problem;
+    return read_hold_fields(object, step);
 }
 
 bool is_shown(const Node* node) {
@@ -168,6 +204,18 @@ private:
                 harness_.key_press(step.key);
                 harness_.key_release(step.key);
                 return {};
+            case Kind::HoldKey:
+                harness_.key_press(step.key);
+                if (!frames(step.frames)) return watchdog_expired();
+                harness_.key_release(step.key);
+                return {};
+            case Kind::Hold:
+                harness_.mouse_press(step.point);
+                if (!frames(step.frames)) return watchdog_expired();
+                harness_.mouse_release(step.release_point);
+                return {};
+            case Kind::Drag:
+                return drag(step);
             case Kind::WaitFor:
                 return wait_for(step.path, step.seconds);
             case Kind::ExpectNode:
@@ -197,6 +245,21 @@ private:
         ++frames_;
         harness_.frame();
         return true;
+    }
+    bool frames(int count) {
+        for (int i = 0; i < count; ++i)
+            if (!frame()) return false;
+        return true;
+    }
+    // The pointer goes from the press to the release in even steps, one a frame.
+    std::string drag(const ScenarioStep& step) {
+        harness_.mouse_press(step.point);
+        for (int i = 1; i <= step.frames; ++i) {
+            harness_.mouse_move(step.point + (step.release_point - step.point) * (float(i) / float(step.frames)));
+            if (!frame()) return watchdog_expired();
+        }
+        harness_.mouse_release(step.release_point);
+        return {};
     }
     std::string watchdog_expired() const {
         std::ostringstream out;
