@@ -1,8 +1,8 @@
 #include "app/game_start.h"
 
 #include "engine/core/content_paths.h"
-#include "engine/platform/content_root.h"
 #include "engine/core/scene_tree.h"
+#include "engine/platform/content_root.h"
 #include "game/content_check.h"
 #include "game/singletons/autoload.h"
 
@@ -10,10 +10,12 @@ namespace app {
 
 void start_game(engine::SceneTree& tree) {
     const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
-    xenopsy::FaultLog log;
+    engine::FaultLog log;
     xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
 }
 
-int check_game_content() { return xenopsy::check_content(engine::ContentPaths(engine::find_content_root(XENOPSY_CONTENT_DIR))); }
+int check_game_content() {
+    return xenopsy::check_content(engine::ContentPaths(engine::find_content_root(XENOPSY_CONTENT_DIR)));
+}
 
 }  // namespace app

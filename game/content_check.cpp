@@ -6,7 +6,6 @@
 
 #include "engine/audio/audio.h"
 #include "game/effects/beeper.h"
-
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
@@ -21,7 +20,7 @@ namespace xenopsy {
 namespace {
 
 // The sounds the game plays by itself, whatever the screen.
-void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
+void check_interface_sounds(const engine::ContentPaths& paths, engine::FaultLog& log) {
     std::vector<std::string> sounds = {SoundManager::CLICK_SOUND, SoundManager::REFUSAL_SOUND};
     for (const auto* list : {&SoundManager::TRACKS, &SoundManager::AMBIENTS, &Beeper::SOUNDS})
         sounds.insert(sounds.end(), list->begin(), list->end());
@@ -30,7 +29,7 @@ void check_interface_sounds(const engine::ContentPaths& paths, FaultLog& log) {
 }
 
 // The pictures code names; a fault names the constant's declaration.
-void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
+void check_code_pictures(const engine::ContentPaths& paths, engine::FaultLog& log) {
     for (const PicturePath* picture : code_picture_paths())
         if (!paths.resolve(picture->value(), {".svg", ".png"}))
             log.add(picture->declared_at(), "PicturePath", "\"" + picture->value() + "\" not found");
@@ -38,8 +37,8 @@ void check_code_pictures(const engine::ContentPaths& paths, FaultLog& log) {
 
 }  // namespace
 
-FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
-    FaultLog log;
+engine::FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
+    engine::FaultLog log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
@@ -57,7 +56,7 @@ FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheck
 }
 
 int check_content(const engine::ContentPaths& paths, const ContentCheckOptions& options) {
-    const FaultLog log = run_content_check(paths, options);
+    const engine::FaultLog log = run_content_check(paths, options);
     if (log.empty()) {
         std::printf("content check: no fault\n");
         return 0;

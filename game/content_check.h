@@ -3,8 +3,8 @@
 // every fault as one line, and fails when there is one. Pictures can be left out while
 // the art is still on its way.
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
@@ -14,7 +14,7 @@ struct ContentCheckOptions {
 };
 
 // Every fault found, each already printed to stderr.
-FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options = {});
+engine::FaultLog run_content_check(const engine::ContentPaths& paths, const ContentCheckOptions& options = {});
 
 // The exit code of the command: 0 when the content is sound, 1 otherwise; prints a summary.
 int check_content(const engine::ContentPaths& paths, const ContentCheckOptions& options = {});

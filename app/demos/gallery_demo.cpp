@@ -1,9 +1,10 @@
 // `--demo gallery [--page N]`: every picture of the game and every species' body, a
 // page at a time, for looking at the art and the layouts by eye.
+#include "app/demos/gallery_demo.h"
+
 #include <cstdio>
 
 #include "app/demos/demos.h"
-#include "app/demos/gallery_demo.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/resources.h"
 #include "engine/text/font_library.h"
@@ -35,7 +36,7 @@ constexpr int SPECIES_PER_PAGE = 2;
 
 // Two tables down the left, each with its caption column to the right.
 void build_species_page(Node* page, Resources& resources, const std::vector<const xenopsy::AlienParams*>& species) {
-    xenopsy::FaultLog log;
+    engine::FaultLog log;
     for (std::size_t i = 0; i < species.size(); ++i) {
         const float top = 13 + float(i) * 534;
         const auto body = xenopsy::load_body_layout(resources.paths(), species[i]->scene, log);
@@ -51,7 +52,7 @@ bool build_gallery_demo(SceneTree& tree, std::optional<int> page) {
     const auto pictures = gallery::list_pictures(resources);
     const auto picture_pages = gallery::plan_picture_pages(pictures, fonts);
     xenopsy::Catalogue catalogue;
-    xenopsy::FaultLog log;
+    engine::FaultLog log;
     xenopsy::load_catalogue(resources.paths(), catalogue, log);
     std::vector<const xenopsy::AlienParams*> species;
     for (const auto& [race, alien] : catalogue.ALIENS) species.push_back(&alien);

@@ -7,8 +7,8 @@ namespace xenopsy {
 
 namespace {
 
-using nlohmann::json;
 using engine::Vec2;
+using nlohmann::json;
 
 // [x, y]
 bool point_from(const json& value, Vec2& out) {
@@ -24,7 +24,8 @@ bool read_point(JsonRecord& record, std::string_view key, Vec2& out) {
 }
 
 // A list of [x, y], each fault naming its index.
-std::vector<Vec2> points_from(const json& list, const std::string& file, const std::string& path, FaultLog& log) {
+std::vector<Vec2> points_from(const json& list, const std::string& file, const std::string& path,
+                              engine::FaultLog& log) {
     std::vector<Vec2> points;
     if (!list.is_array()) return log.add(file, path, "expected a list of points"), points;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -37,7 +38,7 @@ std::vector<Vec2> points_from(const json& list, const std::string& file, const s
     return points;
 }
 
-JointLayout load_joint(const json& entry, const std::string& file, const std::string& path, FaultLog& log) {
+JointLayout load_joint(const json& entry, const std::string& file, const std::string& path, engine::FaultLog& log) {
     JsonRecord record(entry, file, path, log);
     JointLayout joint;
     record.read("joins_to", joint.joins_to);
@@ -48,7 +49,7 @@ JointLayout load_joint(const json& entry, const std::string& file, const std::st
     return joint;
 }
 
-LimbLayout load_limb(const json& entry, const std::string& file, const std::string& path, FaultLog& log) {
+LimbLayout load_limb(const json& entry, const std::string& file, const std::string& path, engine::FaultLog& log) {
     JsonRecord record(entry, file, path, log);
     LimbLayout limb;
     record.read("limb", limb.limb);
@@ -58,7 +59,8 @@ LimbLayout load_limb(const json& entry, const std::string& file, const std::stri
     double z = 0;
     record.read("z", z);
     limb.z = int(z);
-    if (const json* spots = record.array("spots")) limb.spots = points_from(*spots, file, record.field_path("spots"), log);
+    if (const json* spots = record.array("spots"))
+        limb.spots = points_from(*spots, file, record.field_path("spots"), log);
     if (const json* area = record.array("area"))
         for (std::size_t i = 0; i < area->size(); ++i)
             limb.area.push_back(
@@ -78,7 +80,7 @@ const LimbLayout* BodyLayout::find(LimbParams::LIMBS limb) const {
     return nullptr;
 }
 
-BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
+BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, engine::FaultLog& log) {
     BodyLayout body;
     const auto document = read_content_file(paths, file, log);
     if (!document) return body;

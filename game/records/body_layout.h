@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "game/records/alien_params.h"
-#include "game/records/content_fault.h"
 #include "game/records/limb_params.h"
 
 namespace xenopsy {
@@ -45,6 +45,6 @@ struct BodyLayout {
 };
 
 // Reads the layout at `file` (a path inside the content folder); faults name the file and field.
-BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, FaultLog& log);
+BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, engine::FaultLog& log);
 
 }  // namespace xenopsy

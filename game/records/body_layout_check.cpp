@@ -32,13 +32,14 @@ bool contains(const std::vector<geometry::Polygon>& pieces, Vec2 point) {
     return false;
 }
 
-void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     if (body.race != alien.race)
         log.add(file, "race", "\"" + std::string(enum_name(body.race)) + "\" is not the species that names it");
     std::set<LimbParams::LIMBS> laid;
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
         const LimbParams::LIMBS limb = body.limbs[i].limb;
-        if (!laid.insert(limb).second) log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is laid out twice");
+        if (!laid.insert(limb).second)
+            log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is laid out twice");
         if (std::find(alien.limbs.begin(), alien.limbs.end(), limb) == alien.limbs.end())
             log.add(file, "limbs[" + std::to_string(i) + "].limb", quoted(limb) + " is not a limb of the species");
     }
@@ -52,7 +53,7 @@ bool drawn_over(const BodyLayout& body, std::size_t upper, std::size_t lower) {
     return a > b || (a == b && upper > lower);
 }
 
-void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log) {
+void check_shapes(const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     std::vector<std::vector<geometry::Polygon>> areas;
     for (const LimbLayout& limb : body.limbs) areas.push_back(area_pieces(limb));
     for (std::size_t i = 0; i < body.limbs.size(); ++i) {
@@ -86,18 +87,21 @@ void check_shapes(const BodyLayout& body, const std::string& file, FaultLog& log
     }
 }
 
-void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
+void check_pictures(const BodyLayout& body, const engine::ContentPaths& paths, const std::string& file,
+                    engine::FaultLog& log) {
     const std::vector<std::string> pictures{".svg", ".png"};
     auto check = [&](const std::string& field, const std::string& picture) {
         if (!paths.resolve(picture, pictures)) log.add(file, field, "\"" + picture + "\" not found");
     };
     check("photo", body.photo);
-    for (const LimbLayout& limb : body.limbs) check("limbs[" + std::string(enum_name(limb.limb)) + "].image", limb.image);
+    for (const LimbLayout& limb : body.limbs)
+        check("limbs[" + std::string(enum_name(limb.limb)) + "].image", limb.image);
 }
 
 }  // namespace
 
-void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures, FaultLog& log) {
+void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures,
+                        engine::FaultLog& log) {
     for (const auto& [race, alien] : catalogue.ALIENS) {
         if (!paths.resolve(alien.scene, {".json"})) continue;  // reported with the catalogue's pictures
         const BodyLayout body = load_body_layout(paths, alien.scene, log);

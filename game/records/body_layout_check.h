@@ -4,14 +4,15 @@
 // no limb drawn over it hides what is placed there, and each joint lies inside both limbs
 // it joins (else the limb never reads as joined).
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
 // Reads the layout of every species whose scene resolves; with `pictures`, its photo and
 // limb pictures must resolve too.
-void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures, FaultLog& log);
+void check_body_layouts(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures,
+                        engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -18,7 +18,7 @@ std::string quoted(E member) {
 
 // Every member but NONE has an entry in `table`.
 template <typename E, typename Value>
-void check_complete(const std::map<E, Value>& table, const char* file, const std::string& field, FaultLog& log,
+void check_complete(const std::map<E, Value>& table, const char* file, const std::string& field, engine::FaultLog& log,
                     bool with_none = false) {
     for (E member : enum_members<E>()) {
         if (!with_none && enum_name(member) == "NONE") continue;
@@ -26,7 +26,7 @@ void check_complete(const std::map<E, Value>& table, const char* file, const std
     }
 }
 
-void check_alien(const AlienParams& alien, const Catalogue& catalogue, FaultLog& log) {
+void check_alien(const AlienParams& alien, const Catalogue& catalogue, engine::FaultLog& log) {
     const std::string path = "aliens[" + alien.str_name() + "]";
     auto fault = [&](const std::string& field, const std::string& problem) {
         log.add(files::ALIENS, path + "." + field, problem);
@@ -53,7 +53,7 @@ void check_alien(const AlienParams& alien, const Catalogue& catalogue, FaultLog&
     if (alien.get_vital_limbs(catalogue.ORGANS).empty()) fault("organs", "no limb holds a vital organ");
 }
 
-void check_harms(const Catalogue& catalogue, FaultLog& log) {
+void check_harms(const Catalogue& catalogue, engine::FaultLog& log) {
     using DT = DamageParams::TYPES;
     for (const auto& [skin, record] : catalogue.SKINS)
         for (DT harm : record.resist)
@@ -83,12 +83,14 @@ void check_harms(const Catalogue& catalogue, FaultLog& log) {
     }
 }
 
-void check_items(const Catalogue& catalogue, FaultLog& log) {
-    const auto job_chips = std::count_if(catalogue.ITEMS.begin(), catalogue.ITEMS.end(),
-                                         [](const auto& item) { return item.second.type == ItemParams::TYPES::JOB_CHIP; });
+void check_items(const Catalogue& catalogue, engine::FaultLog& log) {
+    const auto job_chips = std::count_if(catalogue.ITEMS.begin(), catalogue.ITEMS.end(), [](const auto& item) {
+        return item.second.type == ItemParams::TYPES::JOB_CHIP;
+    });
     if (job_chips != 1) log.add(files::ITEMS, "items", "needs exactly one JOB_CHIP item, the job tag");
     for (const auto& [id, item] : catalogue.ITEMS) {
-        if (item.type == ItemParams::TYPES::NONE) log.add(files::ITEMS, "items[" + id + "].type", "an item needs a kind");
+        if (item.type == ItemParams::TYPES::NONE)
+            log.add(files::ITEMS, "items[" + id + "].type", "an item needs a kind");
         if (item.type == ItemParams::TYPES::FILE && item.message.empty())
             log.add(files::ITEMS, "items[" + id + "].message", "a file needs at least one message");
     }
@@ -96,7 +98,7 @@ void check_items(const Catalogue& catalogue, FaultLog& log) {
 
 }  // namespace
 
-void check_catalogue_references(const Catalogue& catalogue, FaultLog& log) {
+void check_catalogue_references(const Catalogue& catalogue, engine::FaultLog& log) {
     check_complete(catalogue.ALIENS, files::ALIENS, "aliens", log);
     check_complete(catalogue.SKINS, files::SKINS, "skins", log);
     check_complete(catalogue.ORGANS, files::ORGANS, "organs", log);
@@ -113,7 +115,7 @@ void check_catalogue_references(const Catalogue& catalogue, FaultLog& log) {
     check_items(catalogue, log);
 }
 
-void check_catalogue_pictures(const Catalogue& catalogue, const engine::ContentPaths& paths, FaultLog& log) {
+void check_catalogue_pictures(const Catalogue& catalogue, const engine::ContentPaths& paths, engine::FaultLog& log) {
     const std::vector<std::string> pictures{".svg", ".png"};
     const std::vector<std::string> layouts{".json"};
     auto check_with = [&](const char* file, const std::string& field, const std::string& path,

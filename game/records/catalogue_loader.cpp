@@ -30,7 +30,7 @@ void read_lifespan(JsonRecord& record, std::pair<int, int>& out) {
     out = {static_cast<int>(low), static_cast<int>(high)};
 }
 
-void load_alien(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_alien(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::ALIENS, path, log);
     AlienParams alien;
     const bool named = record.read("race", alien.race);
@@ -43,8 +43,8 @@ void load_alien(const json& entry, const std::string& path, Catalogue& catalogue
     record.read("limbs", alien.limbs);
     if (const json* sets = record.array("organs")) {
         for (std::size_t i = 0; i < sets->size(); ++i) {
-            JsonRecord set_record((*sets)[i], files::ALIENS, record.field_path("organs") + "[" + std::to_string(i) + "]",
-                                  log);
+            JsonRecord set_record((*sets)[i], files::ALIENS,
+                                  record.field_path("organs") + "[" + std::to_string(i) + "]", log);
             OrganSet set;
             set_record.read("limb", set.limb);
             set_record.read("organs", set.organs);
@@ -54,7 +54,7 @@ void load_alien(const json& entry, const std::string& path, Catalogue& catalogue
     if (named) store(catalogue.ALIENS, alien.race, std::move(alien), record, "race");
 }
 
-void load_limb(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_limb(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::LIMBS, path, log);
     LimbParams limb;
     const bool named = record.read("limb", limb.limb);
@@ -66,7 +66,7 @@ void load_limb(const json& entry, const std::string& path, Catalogue& catalogue,
     store(catalogue.LIMB_RECORDS, limb.limb, std::move(limb), record, "limb");
 }
 
-void load_organ(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_organ(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::ORGANS, path, log);
     OrganParams organ;
     const bool named = record.read("type", organ.type);
@@ -76,7 +76,7 @@ void load_organ(const json& entry, const std::string& path, Catalogue& catalogue
     if (named) store(catalogue.ORGANS, organ.type, std::move(organ), record, "type");
 }
 
-void load_skin(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_skin(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::SKINS, path, log);
     SkinParams skin;
     const bool named = record.read("skin", skin.skin);
@@ -86,7 +86,7 @@ void load_skin(const json& entry, const std::string& path, Catalogue& catalogue,
     if (named) store(catalogue.SKINS, skin.skin, std::move(skin), record, "skin");
 }
 
-void load_damage(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_damage(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::DAMAGES, path, log);
     DamageParams damage;
     const bool named = record.read("type", damage.type);
@@ -99,7 +99,7 @@ void load_damage(const json& entry, const std::string& path, Catalogue& catalogu
     if (named) store(catalogue.DAMAGES, damage.type, std::move(damage), record, "type");
 }
 
-void load_disease(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_disease(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::DISEASES, path, log);
     DiseaseParams disease;
     const bool named = record.read("type", disease.type);
@@ -110,7 +110,7 @@ void load_disease(const json& entry, const std::string& path, Catalogue& catalog
     if (named) store(catalogue.DISEASES, disease.type, std::move(disease), record, "type");
 }
 
-void load_feature(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_feature(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::FEATURES, path, log);
     FeatureParams feature;
     const bool named = record.read("type", feature.type);
@@ -119,7 +119,7 @@ void load_feature(const json& entry, const std::string& path, Catalogue& catalog
     if (named) store(catalogue.FEATURES, feature.type, std::move(feature), record, "type");
 }
 
-void load_item(const json& entry, const std::string& path, Catalogue& catalogue, FaultLog& log) {
+void load_item(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::ITEMS, path, log);
     std::string id;
     ItemParams item;
@@ -152,7 +152,7 @@ void load_icon_map(JsonRecord& icons, std::string_view key, std::map<E, std::str
     }
 }
 
-void load_icons(const json& document, Catalogue& catalogue, FaultLog& log) {
+void load_icons(const json& document, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord icons(document, files::ICONS, "", log);
     load_icon_map(icons, "length_icons", catalogue.LENGTH_ICONS);
     load_icon_map(icons, "color_icons", catalogue.COLOR_ICONS);
@@ -170,12 +170,12 @@ void load_icons(const json& document, Catalogue& catalogue, FaultLog& log) {
 
 }  // namespace
 
-void load_catalogue(const engine::ContentPaths& paths, Catalogue& catalogue, FaultLog& log) {
+void load_catalogue(const engine::ContentPaths& paths, Catalogue& catalogue, engine::FaultLog& log) {
     struct ListFile {
         const char* file;
         const char* key;
         const char* id_field;
-        void (*load)(const json&, const std::string&, Catalogue&, FaultLog&);
+        void (*load)(const json&, const std::string&, Catalogue&, engine::FaultLog&);
     };
     static constexpr ListFile lists[] = {
         {files::ALIENS, "aliens", "race", load_alien},       {files::LIMBS, "limbs", "limb", load_limb},

@@ -3,9 +3,9 @@
 // (icons.json: name-to-picture maps); members are written by name, records are keyed
 // by their enumeration member or id. Every fault is one line in `log`; the rest loads.
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
@@ -22,6 +22,6 @@ inline constexpr const char* ITEMS = "catalogue/items.json";
 inline constexpr const char* ICONS = "catalogue/icons.json";
 }  // namespace catalogue_files
 
-void load_catalogue(const engine::ContentPaths& paths, Catalogue& catalogue, FaultLog& log);
+void load_catalogue(const engine::ContentPaths& paths, Catalogue& catalogue, engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -8,7 +8,7 @@ namespace xenopsy {
 namespace {
 
 template <typename Json>
-std::optional<Json> read_json(const engine::ContentPaths& paths, const std::string& file, FaultLog& log) {
+std::optional<Json> read_json(const engine::ContentPaths& paths, const std::string& file, engine::FaultLog& log) {
     const auto resolved = paths.resolve(file);
     if (!resolved) {
         log.add(file, "", "file not found");
@@ -28,12 +28,12 @@ std::optional<Json> read_json(const engine::ContentPaths& paths, const std::stri
 }  // namespace
 
 std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
-                                                FaultLog& log) {
+                                                engine::FaultLog& log) {
     return read_json<nlohmann::json>(paths, file, log);
 }
 
 std::optional<nlohmann::ordered_json> read_ordered_content_file(const engine::ContentPaths& paths,
-                                                                const std::string& file, FaultLog& log) {
+                                                                const std::string& file, engine::FaultLog& log) {
     return read_json<nlohmann::ordered_json>(paths, file, log);
 }
 

@@ -6,23 +6,23 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
 std::optional<nlohmann::json> read_content_file(const engine::ContentPaths& paths, const std::string& file,
-                                                FaultLog& log);
+                                                engine::FaultLog& log);
 // The same, keeping the order in which the file writes the fields of each object.
 std::optional<nlohmann::ordered_json> read_ordered_content_file(const engine::ContentPaths& paths,
-                                                                const std::string& file, FaultLog& log);
+                                                                const std::string& file, engine::FaultLog& log);
 
 // Calls `load(record, path)` for each entry of the list under `key` in `document`. The
 // path names the entry by its id field ("aliens[NARL]"), or by position when it has
 // none; a missing list and unknown top-level fields are reported.
 template <typename Load>
 void for_each_record(const nlohmann::json& document, const std::string& file, const std::string& key,
-                     const std::string& id_field, FaultLog& log, Load&& load);
+                     const std::string& id_field, engine::FaultLog& log, Load&& load);
 
 }  // namespace xenopsy
 
@@ -32,7 +32,7 @@ namespace xenopsy {
 
 template <typename Load>
 void for_each_record(const nlohmann::json& document, const std::string& file, const std::string& key,
-                     const std::string& id_field, FaultLog& log, Load&& load) {
+                     const std::string& id_field, engine::FaultLog& log, Load&& load) {
     JsonRecord top(document, file, "", log);
     const nlohmann::json* list = top.array(key);
     if (!list) return;

@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 // Reads one field's value; faults go to the file under the field's path.
 class FieldReader {
 public:
-    FieldReader(const std::string& file, FaultLog& log) : file_(file), log_(log) {}
+    FieldReader(const std::string& file, engine::FaultLog& log) : file_(file), log_(log) {}
 
     void fault(const std::string& path, std::string problem) const { log_.add(file_, path, std::move(problem)); }
 
@@ -61,7 +61,7 @@ public:
 
 private:
     const std::string& file_;
-    FaultLog& log_;
+    engine::FaultLog& log_;
 };
 
 using Field = std::function<void(const FieldReader&, const Json&, const std::string&, GameTuning&)>;
@@ -72,9 +72,8 @@ Field integer_field(int GameTuning::*member) {
     };
 }
 Field slot_field(std::string GameTuning::*member) {
-    return [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-        r.text(v, p, t.*member);
-    };
+    return
+        [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) { r.text(v, p, t.*member); };
 }
 Field raw_field(nlohmann::json GameTuning::*member) {
     return [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
@@ -116,20 +115,17 @@ const std::map<std::string, Field>& fields() {
         f["item_memo_day"] = integer_field(&GameTuning::item_memo_day);
         f["requests_day"] = integer_field(&GameTuning::requests_day);
         f["cryo_price"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-            r.day_values<int>(v, p, t.cryo_price, [&r](const Json& e, const std::string& q, int& out) {
-                return r.integer(e, q, out);
-            });
+            r.day_values<int>(v, p, t.cryo_price,
+                              [&r](const Json& e, const std::string& q, int& out) { return r.integer(e, q, out); });
         };
         f["progress"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-            r.day_values<double>(v, p, t.progress, [&r](const Json& e, const std::string& q, double& out) {
-                return r.real(e, q, out);
-            });
+            r.day_values<double>(v, p, t.progress,
+                                 [&r](const Json& e, const std::string& q, double& out) { return r.real(e, q, out); });
         };
         f["cause_rules_updates"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
             DayValues<int> pages;
-            r.day_values<int>(v, p, pages, [&r](const Json& e, const std::string& q, int& out) {
-                return r.integer(e, q, out);
-            });
+            r.day_values<int>(v, p, pages,
+                              [&r](const Json& e, const std::string& q, int& out) { return r.integer(e, q, out); });
             t.cause_rules_updates = std::map<int, int>(pages.begin(), pages.end());
         };
         f["main_tabs_visibility"] = read_tabs;
@@ -153,12 +149,12 @@ const std::map<std::string, Field>& fields() {
 
 const std::vector<std::string>& main_tab_keys() {
     static const std::vector<std::string> keys = {
-        "CASES",   "MESSAGES",      "DATABASE",      "SETTINGS",       "PROTOCOLS",         "RACES",  "DAMAGES",
-        "SKINS",   "ORGANS",        "PROTOCOL_RENT", "PROTOCOL_RACE",  "PROTOCOL_CAUSE", "PROTOCOL_IDENTITY"};
+        "CASES",  "MESSAGES",      "DATABASE",      "SETTINGS",       "PROTOCOLS",        "RACES", "DAMAGES", "SKINS",
+        "ORGANS", "PROTOCOL_RENT", "PROTOCOL_RACE", "PROTOCOL_CAUSE", "PROTOCOL_IDENTITY"};
     return keys;
 }
 
-void parse_game_tuning(const Json& document, const std::string& file, GameTuning& tuning, FaultLog& log) {
+void parse_game_tuning(const Json& document, const std::string& file, GameTuning& tuning, engine::FaultLog& log) {
     const FieldReader reader(file, log);
     if (!document.is_object()) return reader.fault("", "expected an object");
     for (const auto& [key, value] : document.items()) {
@@ -172,7 +168,7 @@ void parse_game_tuning(const Json& document, const std::string& file, GameTuning
         if (!document.contains(key)) reader.fault(key, "missing");
 }
 
-void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, FaultLog& log) {
+void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log) {
     if (auto document = read_ordered_content_file(paths, GAME_TUNING_FILE, log))
         parse_game_tuning(*document, GAME_TUNING_FILE, tuning, log);
 }

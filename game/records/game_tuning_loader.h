@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
-#include "game/records/content_fault.h"
 #include "game/records/game_tuning.h"
 
 namespace xenopsy {
@@ -19,7 +19,7 @@ inline constexpr const char* GAME_TUNING_FILE = "game.json";
 const std::vector<std::string>& main_tab_keys();
 
 void parse_game_tuning(const nlohmann::ordered_json& document, const std::string& file, GameTuning& tuning,
-                       FaultLog& log);
-void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, FaultLog& log);
+                       engine::FaultLog& log);
+void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -2,7 +2,7 @@
 
 namespace xenopsy {
 
-JsonRecord::JsonRecord(const nlohmann::json& object, std::string file, std::string path, FaultLog& log)
+JsonRecord::JsonRecord(const nlohmann::json& object, std::string file, std::string path, engine::FaultLog& log)
     : object_(object), file_(std::move(file)), path_(std::move(path)), log_(log), valid_(object.is_object()) {
     if (!valid_) log_.add(file_, path_, "expected an object");
 }

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "game/records/catalogue_enum.h"
-#include "game/records/content_fault.h"
 
 namespace xenopsy {
 
 class JsonRecord {
 public:
-    JsonRecord(const nlohmann::json& object, std::string file, std::string path, FaultLog& log);
+    JsonRecord(const nlohmann::json& object, std::string file, std::string path, engine::FaultLog& log);
     // Reports every field of the object that no read asked for.
     ~JsonRecord();
     JsonRecord(const JsonRecord&) = delete;
@@ -37,14 +37,14 @@ public:
     bool read(std::string_view key, std::vector<std::string>& out, bool required = true);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool read(std::string_view key, E& out, bool required = true) {
         const nlohmann::json* value = take(key, required);
         return value && member_from(*value, field_path(key), out);
     }
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool read(std::string_view key, std::vector<E>& out, bool required = true) {
         const nlohmann::json* value = take(key, required);
         if (!value) return false;
@@ -79,7 +79,7 @@ private:
     const nlohmann::json& object_;
     std::string file_;
     std::string path_;
-    FaultLog& log_;
+    engine::FaultLog& log_;
     bool valid_;
     std::set<std::string, std::less<>> read_;
 };

@@ -26,7 +26,7 @@ std::vector<UsedKey> used_keys(const Catalogue& catalogue) {
 
 }  // namespace
 
-void check_translations(const Catalogue& catalogue, const engine::ContentPaths& paths, FaultLog& log) {
+void check_translations(const Catalogue& catalogue, const engine::ContentPaths& paths, engine::FaultLog& log) {
     engine::Translation translation(paths);
     for (const std::string& locale : translation.available_locales()) {
         const std::string file = "locale/" + locale + ".po";

@@ -9,7 +9,8 @@ namespace xenopsy {
 
 namespace {
 
-std::map<std::string, engine::Animation> load_overlay_animations(const engine::ContentPaths& paths, FaultLog& log) {
+std::map<std::string, engine::Animation> load_overlay_animations(const engine::ContentPaths& paths,
+                                                                 engine::FaultLog& log) {
     const auto file = paths.resolve(LOADING_SCREEN_FILE);
     if (!file) {
         log.add(LOADING_SCREEN_FILE, "", "file not found");
@@ -23,11 +24,10 @@ std::map<std::string, engine::Animation> load_overlay_animations(const engine::C
 
 }  // namespace
 
-ScreenRegistry make_game_screens(const engine::ContentPaths& paths, FaultLog& log) {
+ScreenRegistry make_game_screens(const engine::ContentPaths& paths, engine::FaultLog& log) {
     ScreenRegistry screens;
-    screens.set_overlay([animations = load_overlay_animations(paths, log)] {
-        return std::make_unique<LoadingScreen>(animations);
-    });
+    screens.set_overlay(
+        [animations = load_overlay_animations(paths, log)] { return std::make_unique<LoadingScreen>(animations); });
     screens.add("splash", [layout = load_splash_layout(paths, log)] { return std::make_unique<SplashScreen>(layout); });
     screens.add("main_menu",
                 [layout = load_main_menu_layout(paths, log)] { return std::make_unique<MainMenu>(layout); });

@@ -5,9 +5,9 @@
 #include "engine/platform/platform.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
+#include "engine/text/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
-#include "engine/text/translation.h"
 #include "engine/ui/label.h"
 #include "game/records/content_file.h"
 #include "game/screens/layout_fields.h"
@@ -17,7 +17,7 @@
 
 namespace xenopsy {
 
-MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, FaultLog& log) {
+MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
     MainMenuLayout layout;
     if (auto document = read_content_file(paths, MainMenuLayout::FILE, log)) {
         JsonRecord record(*document, MainMenuLayout::FILE, "", log);

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/ui/control.h"
-#include "game/records/content_fault.h"
 
 namespace engine {
 class Button;
@@ -31,7 +31,7 @@ struct MainMenuLayout {
     std::string quit_text = "Exit";
 };
 
-MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, FaultLog& log);
+MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
 
 class MainMenu : public engine::Control {
 public:

@@ -2,8 +2,8 @@
 
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
-#include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
+#include "engine/task/task_scope.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/color_rect.h"
@@ -14,7 +14,7 @@
 
 namespace xenopsy {
 
-SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log) {
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
     SplashLayout layout;
     if (auto document = read_content_file(paths, SplashLayout::FILE, log)) {
         JsonRecord record(*document, SplashLayout::FILE, "", log);

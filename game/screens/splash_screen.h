@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/task/task.h"
 #include "engine/ui/control.h"
-#include "game/records/content_fault.h"
 #include "game/records/picture_paths.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ struct SplashLayout {
     engine::Vec2 logo_position{960, 540};
 };
 
-SplashLayout load_splash_layout(const engine::ContentPaths& paths, FaultLog& log);
+SplashLayout load_splash_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
 
 class SplashScreen : public engine::Control {
 public:

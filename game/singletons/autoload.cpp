@@ -13,7 +13,7 @@
 
 namespace xenopsy {
 
-GameContent load_game_content(const engine::ContentPaths& paths, FaultLog& log) {
+GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log) {
     GameContent content;
     load_catalogue(paths, content.catalogue, log);
     load_game_tuning(paths, content.tuning, log);

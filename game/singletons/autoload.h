@@ -4,9 +4,9 @@
 // first, so that it sees every button; `Data` and the level generator are ready
 // before any screen; the game manager comes last and opens the splash.
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
-#include "game/records/content_fault.h"
 #include "game/records/game_tuning.h"
 #include "game/screens/screen_registry.h"
 
@@ -23,7 +23,7 @@ struct GameContent {
 };
 
 // Reads the catalogue, the tuning values and the screens' layouts; faults go to `log`.
-GameContent load_game_content(const engine::ContentPaths& paths, FaultLog& log);
+GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log);
 
 // SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root.
 void add_singletons(engine::SceneTree& tree, GameContent content);

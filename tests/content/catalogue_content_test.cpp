@@ -9,16 +9,14 @@
 using namespace xenopsy;
 namespace fs = std::filesystem;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ShippedCatalogue, LoadsWithEveryRecordAndNoFault) {
     engine::ContentPaths paths(content_root);
-    const FaultLog log = run_content_check(paths, {.pictures = false});
+    const engine::FaultLog log = run_content_check(paths, {.pictures = false});
     EXPECT_TRUE(log.empty()) << describe(log);
 
-    FaultLog load_log;
+    engine::FaultLog load_log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, load_log);
     EXPECT_EQ(catalogue.ALIENS.size(), 20u);
@@ -36,7 +34,7 @@ TEST(ShippedCatalogue, LoadsWithEveryRecordAndNoFault) {
 // limbs tell species apart.
 TEST(ShippedCatalogue, SpeciesCoverEveryLimbCountAndDifferInVitalLimbs) {
     engine::ContentPaths paths(content_root);
-    FaultLog log;
+    engine::FaultLog log;
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     std::set<int> limb_counts;
@@ -53,7 +51,7 @@ TEST(ShippedCatalogue, SpeciesCoverEveryLimbCountAndDifferInVitalLimbs) {
 // Runs once the art is in the content folder: until then there is nothing to resolve.
 TEST(ShippedCatalogue, EveryPictureContentOrCodeNamesAndEveryBodyLayoutResolves) {
     if (!fs::exists(content_root / "images")) GTEST_SKIP() << "no art in the content folder yet";
-    const FaultLog log = run_content_check(engine::ContentPaths(content_root));
+    const engine::FaultLog log = run_content_check(engine::ContentPaths(content_root));
     EXPECT_TRUE(log.empty()) << describe(log);
 }
 
@@ -88,8 +86,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "aliens[NARL].lifespan", "minimum <= maximum"},
         {"catalogue/organs.json", "\"vital\": true", "\"vital\": \"yes\"", "catalogue/organs.json",
          "organs[Grolnix].vital", "expected true or false"},
-        {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "",
-         "not valid JSON"},
+        {"catalogue/damages.json", "\"damages\": [", "\"damages\": [[", "catalogue/damages.json", "", "not valid JSON"},
         {"game.json", "\"requests_day\": 10,", "\"requests_day\": 10, \"bonus_day\": 3,", "game.json", "bonus_day",
          "unknown field"},
         {"game.json", "\"cryo_price\": {\"0\": 0,", "\"cryo_price\": {\"0\": \"free\",", "game.json", "cryo_price.0",
@@ -107,7 +104,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
     for (const Plant& plant : plants) {
         SetUp();
         replace(plant.file, plant.from, plant.to);
-        const FaultLog log = run_content_check(engine::ContentPaths(root), {.pictures = false});
+        const engine::FaultLog log = run_content_check(engine::ContentPaths(root), {.pictures = false});
         EXPECT_TRUE(has_fault(log, plant.fault_file, plant.fault_field, plant.problem))
             << "planted " << plant.to << "; got:\n"
             << describe(log);
@@ -117,7 +114,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
 TEST_F(PlantedFault, LeavesTheRestLoaded) {
     replace("catalogue/aliens.json", "\"color\": \"BLUE\"", "\"color\": \"PURPLE\"");
     replace("catalogue/damages.json", "\"damages\": [", "\"damages\": [[");
-    FaultLog log;
+    engine::FaultLog log;
     Catalogue catalogue;
     load_catalogue(engine::ContentPaths(root), catalogue, log);
     EXPECT_EQ(catalogue.ALIENS.size(), 20u);

@@ -1,12 +1,13 @@
 // Pictures named by content and by code, and the body layouts, checked on a copy of the
 // content with one fault planted at a time.
+#include "game/records/picture_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "game/content_check.h"
-#include "game/records/picture_paths.h"
 #include "planted_content.h"
 
 using namespace xenopsy;
@@ -56,7 +57,7 @@ TEST_F(PlantedPictures, AMissingPictureIsNamedWithWhereItIsUsed) {
     for (const auto& plant : plants) {
         SetUp();
         ASSERT_TRUE(fs::remove(root / plant.removed)) << plant.removed;
-        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        const engine::FaultLog log = run_content_check(engine::ContentPaths(root));
         EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
             << "removed " << plant.removed << "; got:\n"
             << describe(log);
@@ -71,24 +72,30 @@ TEST_F(PlantedPictures, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
         Expected expected;
     } plants[] = {
         // A limb the species does not have, which leaves one of its own out.
-        {"\"limb\": \"ARM_2\"", "\"limb\": \"LEG_1\"", {file, "limbs[1].limb", "\"LEG_1\" is not a limb of the species"}},
+        {"\"limb\": \"ARM_2\"",
+         "\"limb\": \"LEG_1\"",
+         {file, "limbs[1].limb", "\"LEG_1\" is not a limb of the species"}},
         {"\"limb\": \"ARM_2\"", "\"limb\": \"LEG_1\"", {file, "limbs", "limb \"ARM_2\" is not laid out"}},
         {"\"race\": \"ZATHORN\"", "\"race\": \"NARL\"", {file, "race", "\"NARL\" is not the species"}},
         // The arm's joint moved off the torso, and a spot off the arm.
-        {"\"position\": [99.7, 31.2]", "\"position\": [-99.7, 31.2]",
+        {"\"position\": [99.7, 31.2]",
+         "\"position\": [-99.7, 31.2]",
          {file, "limbs[ARM_1].joints[0].position", "outside the area of \"TORSO_1\""}},
-        {"\"joins_to\": \"TORSO_1\"", "\"joins_to\": \"HEAD_1\"",
+        {"\"joins_to\": \"TORSO_1\"",
+         "\"joins_to\": \"HEAD_1\"",
          {file, "limbs[ARM_1].joints[0].joins_to", "\"HEAD_1\" is not another limb"}},
-        {"[[65.7, 11.2], [-60.3, -0.8]", "[[65.7, 91.2], [-60.3, -0.8]",
+        {"[[65.7, 11.2], [-60.3, -0.8]",
+         "[[65.7, 91.2], [-60.3, -0.8]",
          {file, "limbs[ARM_1].spots[0]", "outside the limb's area"}},
         // A spot of the arm where the torso, drawn over the arm, would hide a mark.
-        {"[[65.7, 11.2], [-60.3, -0.8]", "[[99.7, 31.2], [-60.3, -0.8]",
+        {"[[65.7, 11.2], [-60.3, -0.8]",
+         "[[99.7, 31.2], [-60.3, -0.8]",
          {file, "limbs[ARM_1].spots[0]", "lies under \"TORSO_1\""}},
     };
     for (const auto& plant : plants) {
         SetUp();
         replace(file, plant.from, plant.to);
-        const FaultLog log = run_content_check(engine::ContentPaths(root));
+        const engine::FaultLog log = run_content_check(engine::ContentPaths(root));
         EXPECT_TRUE(has_fault(log, plant.expected.file, plant.expected.field, plant.expected.problem))
             << "planted " << plant.to << "; got:\n"
             << describe(log);

@@ -12,27 +12,27 @@
 #include <sstream>
 #include <string>
 
-#include "game/records/content_fault.h"
+#include "engine/content/fault_log.h"
 
 inline const std::filesystem::path content_root = XENOPSY_CONTENT_DIR;
 
-inline std::string describe(const xenopsy::FaultLog& log) {
+inline std::string describe(const engine::FaultLog& log) {
     std::string all;
-    for (const xenopsy::ContentFault& fault : log.faults()) all += fault.line() + "\n";
+    for (const engine::ContentFault& fault : log.faults()) all += fault.line() + "\n";
     return all;
 }
 
-inline bool has_fault(const xenopsy::FaultLog& log, const std::string& file, const std::string& field,
+inline bool has_fault(const engine::FaultLog& log, const std::string& file, const std::string& field,
                       const std::string& problem) {
-    return std::any_of(log.faults().begin(), log.faults().end(), [&](const xenopsy::ContentFault& fault) {
+    return std::any_of(log.faults().begin(), log.faults().end(), [&](const engine::ContentFault& fault) {
         return fault.file == file && fault.field == field && fault.problem.find(problem) != std::string::npos;
     });
 }
 
 struct PlantedContent : testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("xenopsy_planted_" + std::to_string(::getpid()) + "_" +
-                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("xenopsy_planted_" + std::to_string(::getpid()) + "_" +
+                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
 
     // A fresh copy of these files and folders of the shipped content.
     void copy_in(std::initializer_list<const char*> parts) {

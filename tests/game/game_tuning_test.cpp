@@ -1,8 +1,9 @@
+#include "game/records/game_tuning.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/records/game_tuning.h"
 #include "game/records/game_tuning_loader.h"
 
 using namespace xenopsy;
@@ -14,22 +15,40 @@ nlohmann::ordered_json complete_document() {
     nlohmann::ordered_json tabs = nlohmann::ordered_json::object();
     for (const auto& key : main_tab_keys()) tabs[key] = 1;
     nlohmann::ordered_json doc = {
-        {"identity_reward", 40},   {"cause_reward", 40},         {"indirect_cause_reward", 15},
-        {"cleaning_penalty", -15}, {"disposal_penalty", -20},    {"destination_penalty", -10},
-        {"cryo_price", {{"0", 100}, {"7", 200}, {"3", 150}}},    {"progress", {{"0", 4.0}, {"10", 3.5}}},
-        {"cause_rules_updates", {{"1", 0}, {"2", 6}}},           {"main_tabs_visibility", tabs},
-        {"quests_from_day", 3},    {"dirt_from_day", 4},         {"feature_from_day", 5},
-        {"occupation_from_day", 7}, {"cleaning_memo_day", 4},    {"util_memo_day", 2},
-        {"item_memo_day", 8},      {"requests_day", 10},         {"default_memos", nlohmann::ordered_json::array()},
-        {"quests", nlohmann::ordered_json::array()},             {"cleaning_memo", nlohmann::ordered_json::array()},
-        {"util_memo", nlohmann::ordered_json::array()},          {"item_memo", nlohmann::ordered_json::array()},
-        {"MAIN_SCENE", "main_menu"}, {"LEVEL_SCENE", "level"},   {"OPENING_SCENE", "opening"},
-        {"DAYEND_SCENE", "day_end"}, {"ENDING_SCENE", "ending"}, {"SPLASH_SCENE", "splash"},
+        {"identity_reward", 40},
+        {"cause_reward", 40},
+        {"indirect_cause_reward", 15},
+        {"cleaning_penalty", -15},
+        {"disposal_penalty", -20},
+        {"destination_penalty", -10},
+        {"cryo_price", {{"0", 100}, {"7", 200}, {"3", 150}}},
+        {"progress", {{"0", 4.0}, {"10", 3.5}}},
+        {"cause_rules_updates", {{"1", 0}, {"2", 6}}},
+        {"main_tabs_visibility", tabs},
+        {"quests_from_day", 3},
+        {"dirt_from_day", 4},
+        {"feature_from_day", 5},
+        {"occupation_from_day", 7},
+        {"cleaning_memo_day", 4},
+        {"util_memo_day", 2},
+        {"item_memo_day", 8},
+        {"requests_day", 10},
+        {"default_memos", nlohmann::ordered_json::array()},
+        {"quests", nlohmann::ordered_json::array()},
+        {"cleaning_memo", nlohmann::ordered_json::array()},
+        {"util_memo", nlohmann::ordered_json::array()},
+        {"item_memo", nlohmann::ordered_json::array()},
+        {"MAIN_SCENE", "main_menu"},
+        {"LEVEL_SCENE", "level"},
+        {"OPENING_SCENE", "opening"},
+        {"DAYEND_SCENE", "day_end"},
+        {"ENDING_SCENE", "ending"},
+        {"SPLASH_SCENE", "splash"},
     };
     return doc;
 }
 
-std::vector<std::string> fault_fields(const FaultLog& log) {
+std::vector<std::string> fault_fields(const engine::FaultLog& log) {
     std::vector<std::string> out;
     for (const auto& fault : log.faults()) out.push_back(fault.field);
     return out;
@@ -52,7 +71,7 @@ TEST(RentOfDay, LastEntryNotAfterTheDayInTheContentsOrder) {
 
 TEST(GameTuningLoader, ReadsEveryFieldKeepingTheOrderOfDayMaps) {
     GameTuning tuning;
-    FaultLog log;
+    engine::FaultLog log;
     parse_game_tuning(complete_document(), "game.json", tuning, log);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(tuning.cleaning_penalty, -15);
@@ -67,21 +86,26 @@ TEST(GameTuningLoader, ReadsEveryFieldKeepingTheOrderOfDayMaps) {
 
 TEST(GameTuningLoader, EachFaultNamesItsFieldAndTheRestLoads) {
     auto doc = complete_document();
-    doc["bonus"] = 5;                                   // unknown field
-    doc["identity_reward"] = "forty";                  // wrong kind
-    doc.erase("cause_reward");                         // missing
-    doc["cryo_price"] = {{"0", 100}, {"x", 1}};        // a key that is no day
-    doc["main_tabs_visibility"]["LOUNGE"] = 3;         // unknown tab
-    doc["main_tabs_visibility"].erase("ORGANS");       // missing tab
-    doc["quests"] = 3;                                 // not a list
-    doc["MAIN_SCENE"] = "";                            // no screen id
+    doc["bonus"] = 5;                             // unknown field
+    doc["identity_reward"] = "forty";             // wrong kind
+    doc.erase("cause_reward");                    // missing
+    doc["cryo_price"] = {{"0", 100}, {"x", 1}};   // a key that is no day
+    doc["main_tabs_visibility"]["LOUNGE"] = 3;    // unknown tab
+    doc["main_tabs_visibility"].erase("ORGANS");  // missing tab
+    doc["quests"] = 3;                            // not a list
+    doc["MAIN_SCENE"] = "";                       // no screen id
     GameTuning tuning;
-    FaultLog log;
+    engine::FaultLog log;
     parse_game_tuning(doc, "game.json", tuning, log);
 
-    std::vector<std::string> expected = {"bonus",        "identity_reward", "cause_reward",
-                                         "cryo_price.x", "main_tabs_visibility.LOUNGE",
-                                         "main_tabs_visibility.ORGANS",     "quests", "MAIN_SCENE"};
+    std::vector<std::string> expected = {"bonus",
+                                         "identity_reward",
+                                         "cause_reward",
+                                         "cryo_price.x",
+                                         "main_tabs_visibility.LOUNGE",
+                                         "main_tabs_visibility.ORGANS",
+                                         "quests",
+                                         "MAIN_SCENE"};
     std::vector<std::string> got = fault_fields(log);
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());

@@ -74,7 +74,7 @@ TEST_F(GameWorld, OneTooltipAtATime) {
 
 TEST_F(GameWorld, TheShippedGameStartsOnTheSplashAndReachesTheMenu) {
     const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
-    FaultLog log;
+    engine::FaultLog log;
     GameContent content;
     load_game_tuning(paths, content.tuning, log);
     content.screens = make_game_screens(paths, log);

@@ -45,7 +45,7 @@ TEST_P(ShippedScenario, Passes) {
     tree.add_service(std::make_unique<engine::Audio>(paths.root()));
     tree.add_service(std::make_unique<engine::FontLibrary>());
     tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
-    xenopsy::FaultLog log;
+    engine::FaultLog log;
     xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
     ASSERT_TRUE(log.empty());
 

@@ -1,8 +1,8 @@
-#include "game/records/content_fault.h"
+#include "engine/content/fault_log.h"
 
 #include <cstdio>
 
-namespace xenopsy {
+namespace engine {
 
 std::string ContentFault::line() const {
     std::string text = "CONTENT FAULT: " + file;
@@ -12,7 +12,7 @@ std::string ContentFault::line() const {
 
 void FaultLog::add(std::string file, std::string field, std::string problem) {
     faults_.push_back({std::move(file), std::move(field), std::move(problem)});
-    std::fprintf(stderr, "%s\n", faults_.back().line().c_str());
+    if (echo_ == Echo::stderr_line) std::fprintf(stderr, "%s\n", faults_.back().line().c_str());
 }
 
-}  // namespace xenopsy
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "game/records/catalogue_enum.h"
+#include "engine/content/named_enum.h"
 
-namespace xenopsy::enum_detail {
+namespace engine::enum_detail {
 
 std::vector<std::string_view> split_member_list(std::string_view list) {
     std::vector<std::string_view> names;
@@ -18,4 +18,4 @@ std::vector<std::string_view> split_member_list(std::string_view list) {
     return names;
 }
 
-}  // namespace xenopsy::enum_detail
+}  // namespace engine::enum_detail

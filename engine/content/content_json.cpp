@@ -1,0 +1,109 @@
+#include "engine/content/content_json.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Refused from inside the parse; carries nothing, the fault is already logged.
+struct Refused {};
+
+// Follows the parse to find repeated keys and too deep nesting, and names the place.
+class ParseWatch {
+public:
+    ParseWatch(const std::string& file, FaultLog& log) : file_(file), log_(log) {}
+
+    bool operator()(nlohmann::ordered_json::parse_event_t event, const nlohmann::ordered_json& parsed) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                count_element();
+                if (open_.size() >= std::size_t(MAX_CONTENT_DEPTH)) {
+                    log_.add(file_, "", "nested deeper than " + std::to_string(MAX_CONTENT_DEPTH) + " levels");
+                    throw Refused{};
+                }
+                open_.push_back({event == Event::array_start, 0, {}, {}});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                open_.pop_back();
+                break;
+            case Event::key: {
+                Open& object = open_.back();
+                object.key = parsed.get<std::string>();
+                if (!object.keys.insert(object.key).second)
+                    log_.add(file_, path(), "repeated key; the last one is kept");
+                break;
+            }
+            case Event::value:
+                count_element();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        bool array;
+        std::size_t elements;  // arrays: how many began so far
+        std::string key;       // objects: the key being read
+        std::set<std::string> keys;
+    };
+
+    void count_element() {
+        if (!open_.empty() && open_.back().array) ++open_.back().elements;
+    }
+    // "a.b[2].c" down to the current key or element.
+    std::string path() const {
+        std::string text;
+        for (const Open& open : open_) {
+            if (open.array) {
+                text += "[" + std::to_string(open.elements == 0 ? 0 : open.elements - 1) + "]";
+            } else {
+                if (!text.empty()) text += ".";
+                text += open.key;
+            }
+        }
+        return text;
+    }
+
+    const std::string& file_;
+    FaultLog& log_;
+    std::vector<Open> open_;
+};
+
+}  // namespace
+
+ContentDocument parse_content(std::string_view text, const std::string& file, FaultLog& log) {
+    ParseWatch watch(file, log);
+    try {
+        auto document = std::make_shared<ContentJson>(ContentJson::parse(
+            text, [&watch](int, ContentJson::parse_event_t event, ContentJson& parsed) { return watch(event, parsed); },
+            true, true));
+        return document;
+    } catch (const Refused&) {
+        return nullptr;
+    } catch (const nlohmann::json::exception& error) {
+        log.add(file, "", std::string("not valid JSON: ") + error.what());
+        return nullptr;
+    }
+}
+
+ContentDocument read_content(const std::filesystem::path& path, const std::string& file, FaultLog& log) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.add(file, "", "cannot be read");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_content(text.str(), file, log);
+}
+
+}  // namespace engine
