@@ -9,6 +9,8 @@
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/day_check.h"
+#include "game/records/day_loader.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
 #include "game/records/translation_check.h"
@@ -42,6 +44,8 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     Catalogue catalogue;
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
+    load_days(paths, catalogue, log);
+    check_days(catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);

@@ -4,6 +4,7 @@
 // helpers that turn enumeration values into text or pictures.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/records/damage_params.h"
 #include "game/records/damaged.h"
 #include "game/records/data_enums.h"
+#include "game/records/day_params.h"
 #include "game/records/disease_params.h"
 #include "game/records/feature_params.h"
 #include "game/records/item_params.h"
@@ -41,8 +43,11 @@ public:
     std::map<AlienParams::COLOR, std::string> COLOR_ICONS;
     std::map<CaseParams::OCCUPATIONS, std::string> OCCUPATION_ICONS;
     // Records content refers to by id: the limb records (loose limbs) and the items.
+    // Bodies hold the very item records of this table.
     std::map<LimbParams::LIMBS, LimbParams> LIMB_RECORDS;
-    std::map<std::string, ItemParams> ITEMS;
+    std::map<std::string, std::shared_ptr<const ItemParams>> ITEMS;
+    // The working days, indexed by CURRENT_DAY.
+    std::vector<DayParams> DAYS;
 
     // The translation of keys in the current language; the key itself until set.
     Translator tr = untranslated;

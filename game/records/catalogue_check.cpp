@@ -80,18 +80,21 @@ void check_harms(const Catalogue& catalogue, engine::FaultLog& log) {
             log.add(files::DISEASES, path + ".condition", quoted(disease.condition) + " has no harm record");
         if ((disease.target == DiseaseParams::TARGET::NONE) != (disease.sub_changed == SubChangeParams::TYPES::NONE))
             log.add(files::DISEASES, path + ".target", "changes a substance exactly when its target is ONE_SUB");
+        if ((disease.target == DiseaseParams::TARGET::NONE) != (disease.liquid == LiquidParams::TYPES::None))
+            log.add(files::DISEASES, path + ".liquid", "names the substance exactly when it changes one");
+        if (disease.strikes.empty()) log.add(files::DISEASES, path + ".strikes", "strikes no organ kind");
     }
 }
 
 void check_items(const Catalogue& catalogue, engine::FaultLog& log) {
     const auto job_chips = std::count_if(catalogue.ITEMS.begin(), catalogue.ITEMS.end(), [](const auto& item) {
-        return item.second.type == ItemParams::TYPES::JOB_CHIP;
+        return item.second->type == ItemParams::TYPES::JOB_CHIP;
     });
     if (job_chips != 1) log.add(files::ITEMS, "items", "needs exactly one JOB_CHIP item, the job tag");
     for (const auto& [id, item] : catalogue.ITEMS) {
-        if (item.type == ItemParams::TYPES::NONE)
+        if (item->type == ItemParams::TYPES::NONE)
             log.add(files::ITEMS, "items[" + id + "].type", "an item needs a kind");
-        if (item.type == ItemParams::TYPES::FILE && item.message.empty())
+        if (item->type == ItemParams::TYPES::FILE && item->message.empty())
             log.add(files::ITEMS, "items[" + id + "].message", "a file needs at least one message");
     }
 }
@@ -145,7 +148,7 @@ void check_catalogue_pictures(const Catalogue& catalogue, const engine::ContentP
         check(files::DISEASES, "diseases[" + disease.str_name() + "].shader", disease.shader);
     for (const auto& [type, feature] : catalogue.FEATURES)
         check(files::FEATURES, "features[" + feature.str_name() + "].shader", feature.shader);
-    for (const auto& [id, item] : catalogue.ITEMS) check(files::ITEMS, "items[" + id + "].image", item.image);
+    for (const auto& [id, item] : catalogue.ITEMS) check(files::ITEMS, "items[" + id + "].image", item->image);
     auto check_icons = [&](const auto& table, const char* field) {
         for (const auto& [member, picture] : table)
             check(files::ICONS, std::string(field) + "." + std::string(enum_name(member)), picture);

@@ -107,6 +107,8 @@ void load_disease(const json& entry, const std::string& path, Catalogue& catalog
     record.read("condition", disease.condition, false);
     record.read("sub_changed", disease.sub_changed, false);
     record.read("target", disease.target, false);
+    record.read("strikes", disease.strikes);
+    record.read("liquid", disease.liquid, false);
     if (named) store(catalogue.DISEASES, disease.type, std::move(disease), record, "type");
 }
 
@@ -121,18 +123,19 @@ void load_feature(const json& entry, const std::string& path, Catalogue& catalog
 
 void load_item(const json& entry, const std::string& path, Catalogue& catalogue, engine::FaultLog& log) {
     JsonRecord record(entry, files::ITEMS, path, log);
-    std::string id;
     ItemParams item;
-    const bool named = record.read("id", id);
+    const bool named = record.read("id", item.id);
     record.read("name", item.name);
     record.read("desc", item.desc, false);
     record.read("image", item.image);
     record.read("type", item.type);
     record.read("message", item.message, false);
     if (!named) return;
-    if (id.empty()) return record.fault("id", "empty");
-    if (catalogue.ITEMS.contains(id)) return record.fault("id", "repeats an earlier record; the first one is kept");
-    catalogue.ITEMS.emplace(id, std::move(item));
+    if (item.id.empty()) return record.fault("id", "empty");
+    if (catalogue.ITEMS.contains(item.id))
+        return record.fault("id", "repeats an earlier record; the first one is kept");
+    const std::string id = item.id;
+    catalogue.ITEMS.emplace(id, std::make_shared<const ItemParams>(std::move(item)));
 }
 
 // A map from member names to pictures ("SHORT": "images/icons/heights/short.png").

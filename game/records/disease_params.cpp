@@ -1,8 +1,9 @@
 #include "game/records/disease_params.h"
 
-#include "game/records/text_keys.h"
+#include <algorithm>
 
 #include "game/records/damage_params.h"
+#include "game/records/text_keys.h"
 
 namespace xenopsy {
 
@@ -21,14 +22,24 @@ std::string DiseaseParams::str_target() const { return target == TARGET::NONE ? 
 std::string DiseaseParams::str_affect() const {
     using SUB = SubChangeParams::TYPES;
     switch (sub_changed) {
-        case SUB::NONE: return "NO AFFECT";
-        case SUB::SUB_0: return "❌ SUBSTANCE";
-        case SUB::SUB_LESS_NORM: return "🔽 SUBSTANCE";
-        case SUB::SUB_MORE_NORM: return "🔼 SUBSTANCE";
-        case SUB::HARM_ADDED: return "➕ HARMFUL SUBSTANCE";
-        case SUB::SAFE_ADDED: return "➕ NEUTRAL SUBSTANCE";
+        case SUB::NONE:
+            return "NO AFFECT";
+        case SUB::SUB_0:
+            return "❌ SUBSTANCE";
+        case SUB::SUB_LESS_NORM:
+            return "🔽 SUBSTANCE";
+        case SUB::SUB_MORE_NORM:
+            return "🔼 SUBSTANCE";
+        case SUB::HARM_ADDED:
+            return "➕ HARMFUL SUBSTANCE";
+        case SUB::SAFE_ADDED:
+            return "➕ NEUTRAL SUBSTANCE";
     }
     return "NO AFFECT";
+}
+
+bool DiseaseParams::can_strike(OrganParams::TYPES organ) const {
+    return std::find(strikes.begin(), strikes.end(), organ) != strikes.end();
 }
 
 }  // namespace xenopsy

@@ -12,6 +12,8 @@ namespace xenopsy {
 struct ItemParams {
     XENOPSY_ENUM(TYPES, NONE, FILE, JOB_CHIP, ARTIFACT, TRASH, IMMORTALITY)
 
+    // The record's id in the catalogue: the name a day, an uploaded file or a save uses.
+    std::string id;
     std::string name;
     std::string desc;
     std::string image;

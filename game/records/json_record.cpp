@@ -1,5 +1,7 @@
 #include "game/records/json_record.h"
 
+#include <limits>
+
 namespace xenopsy {
 
 JsonRecord::JsonRecord(const nlohmann::json& object, std::string file, std::string path, engine::FaultLog& log)
@@ -53,6 +55,17 @@ bool JsonRecord::read(std::string_view key, double& out, bool required) {
     if (!value) return false;
     if (!value->is_number()) return fault(key, "expected a number"), false;
     out = value->get<double>();
+    return true;
+}
+
+bool JsonRecord::read(std::string_view key, int& out, bool required) {
+    const nlohmann::json* value = take(key, required);
+    if (!value) return false;
+    if (!value->is_number_integer()) return fault(key, "expected a whole number"), false;
+    const auto number = value->get<long long>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return fault(key, "out of range"), false;
+    out = static_cast<int>(number);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     bool read(std::string_view key, std::string& out, bool required = true);
     bool read(std::string_view key, bool& out, bool required = true);
     bool read(std::string_view key, double& out, bool required = true);
+    // A whole number.
+    bool read(std::string_view key, int& out, bool required = true);
     bool read(std::string_view key, std::vector<std::string>& out, bool required = true);
 
     template <typename E>

@@ -11,7 +11,7 @@ using TextKey = CodeConstant<TextKeyKind>;
 
 inline const std::vector<const TextKey*>& code_text_keys() { return TextKey::all(); }
 
-// The keys of the catalogue's display texts.
+// The keys of the catalogue's and the records' display texts.
 namespace keys {
 inline const TextKey TORSO{"TORSO"};
 inline const TextKey HEAD{"HEAD"};
@@ -32,6 +32,14 @@ inline const TextKey CONTENTS{"CONTENTS"};
 inline const TextKey CLEANING{"CLEANING"};
 inline const TextKey INSTITUTE{"INSTITUTE"};
 inline const TextKey INCINERATION{"INCINERATION"};
+// Why a finding is not the cause of death.
+inline const TextKey NON_VITAL_NON_LETHAL{"NON_VITAL_NON_LETHAL"};
+inline const TextKey RESISTANCE_REASON{"RESISTANCE_REASON"};
+inline const TextKey TIME_YOUNGER{"TIME_YOUNGER"};
+inline const TextKey NON_VITAL_NOT_REQUIRED{"NON_VITAL_NOT_REQUIRED"};
+inline const TextKey DUPLICATE_REASON{"DUPLICATE_REASON"};
+inline const TextKey CONDITION_REASON{"CONDITION_REASON"};
+inline const TextKey MISSED_REASON{"MISSED_REASON"};
 }  // namespace keys
 
 }  // namespace xenopsy

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/records/catalogue_loader.h"
+#include "game/records/day_loader.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/screens/game_screens.h"
 #include "game/singletons/data.h"
@@ -16,6 +17,7 @@ namespace xenopsy {
 GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log) {
     GameContent content;
     load_catalogue(paths, content.catalogue, log);
+    load_days(paths, content.catalogue, log);
     load_game_tuning(paths, content.tuning, log);
     content.screens = make_game_screens(paths, log);
     return content;

@@ -60,7 +60,7 @@ namespace {
 // A copy of the catalogue, with the rest of what the check reads: the tuning values,
 // the screens' layouts, the sounds and the texts.
 struct PlantedFault : PlantedContent {
-    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale"}); }
+    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale", "days"}); }
 };
 
 struct Plant {
@@ -82,6 +82,8 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "aliens[NARL].skin", "\"ROCK\" has no skin record"},
         {"catalogue/diseases.json", "\"condition\": \"METAL_SHOT\"", "\"condition\": \"NONE\"",
          "catalogue/damages.json", "damages[METAL_SHOT].organ_diseased", "does not name this harm"},
+        {"catalogue/diseases.json", ", \"liquid\": \"Neurogel\"", "", "catalogue/diseases.json",
+         "diseases[NEURACIS].liquid", "names the substance exactly when it changes one"},
         {"catalogue/aliens.json", "\"lifespan\": [200, 600]", "\"lifespan\": [600, 200]", "catalogue/aliens.json",
          "aliens[NARL].lifespan", "minimum <= maximum"},
         {"catalogue/organs.json", "\"vital\": true", "\"vital\": \"yes\"", "catalogue/organs.json",
