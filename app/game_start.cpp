@@ -8,10 +8,10 @@
 
 namespace app {
 
-void start_game(engine::SceneTree& tree) {
+void start_game(engine::SceneTree& tree, std::optional<int> day) {
     const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
     engine::FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log));
+    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), day);
 }
 
 int check_game_content() {

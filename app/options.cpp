@@ -15,15 +15,15 @@ bool parse_number(std::string_view text, T& out) {
 
 bool parse_size(std::string_view text, int& w, int& h) {
     size_t x = text.find('x');
-    return x != std::string_view::npos && parse_number(text.substr(0, x), w) &&
-           parse_number(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    return x != std::string_view::npos && parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) &&
+           w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace
 
 const char* usage() {
     return "usage: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S] [--screenshot FILE] "
-           "[--window WxH] [--locale LOCALE] [--page N] [--check-content] [--scenario FILE]\n";
+           "[--window WxH] [--locale LOCALE] [--page N] [--check-content] [--scenario FILE] [--day N]\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -40,7 +40,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             continue;
         }
         bool known = arg == "--seed" || arg == "--demo" || arg == "--seconds" || arg == "--screenshot" ||
-                     arg == "--window" || arg == "--locale" || arg == "--page" || arg == "--scenario";
+                     arg == "--window" || arg == "--locale" || arg == "--page" || arg == "--scenario" || arg == "--day";
         if (!known) {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
@@ -68,6 +68,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         } else if (arg == "--scenario") {
             options.scenario = value;
             options.headless = true;
+        } else if (arg == "--day") {
+            int day = 0;
+            ok = parse_number(value, day) && day >= 0;
+            options.day = day;
         } else if (arg == "--page") {
             int page = 0;
             ok = parse_number(value, page);

@@ -1,7 +1,7 @@
 #pragma once
 // The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
 // [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N] [--check-content]
-// [--scenario FILE].
+// [--scenario FILE] [--day N].
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,7 @@ struct Options {
     bool check_content = false;  // only check the content and exit with its verdict
     std::optional<int> page;     // the page of a demo that has several, from 1
     std::string scenario;        // a scenario file to play through, headless
+    std::optional<int> day;      // start working this day at once, from 0
 };
 
 // Nullopt (with `error` set) when an option is unknown or malformed.

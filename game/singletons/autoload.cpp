@@ -23,14 +23,16 @@ GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLo
     return content;
 }
 
-void add_singletons(engine::SceneTree& tree, GameContent content) {
+void add_singletons(engine::SceneTree& tree, GameContent content, std::optional<int> start_day) {
     engine::Node* root = tree.root();
     root->make_child<SoundManager>();
     root->make_child<Global>();
     root->make_child<Data>(std::move(content.catalogue));
     root->make_child<LevelGenerator>();
     root->make_child<SaveManager>();
-    root->make_child<GameManager>(std::move(content.tuning), std::move(content.screens));
+    auto manager = std::make_unique<GameManager>(std::move(content.tuning), std::move(content.screens));
+    if (start_day) manager->open_day_at_start(*start_day);
+    root->add_child(std::move(manager));
 }
 
 }  // namespace xenopsy

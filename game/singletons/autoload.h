@@ -4,6 +4,8 @@
 // first, so that it sees every button; `Data` and the level generator are ready
 // before any screen; the game manager comes last and opens the splash.
 
+#include <optional>
+
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
@@ -25,7 +27,8 @@ struct GameContent {
 // Reads the catalogue, the tuning values and the screens' layouts; faults go to `log`.
 GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log);
 
-// SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root.
-void add_singletons(engine::SceneTree& tree, GameContent content);
+// SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root;
+// the game opens on the splash, or at once on working day `start_day` when one is given.
+void add_singletons(engine::SceneTree& tree, GameContent content, std::optional<int> start_day = std::nullopt);
 
 }  // namespace xenopsy

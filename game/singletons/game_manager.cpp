@@ -4,8 +4,8 @@
 
 #include "engine/scene2d/canvas_item.h"
 #include "engine/scene2d/canvas_layer.h"
-#include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
+#include "engine/task/task_scope.h"
 #include "engine/time/animation_player.h"
 #include "game/records/data_enums.h"
 #include "game/screens/loading_screen.h"
@@ -49,7 +49,12 @@ void GameManager::ready() {
         save->load_game();
     else
         std::fprintf(stderr, "GAME MANAGER STARTED WITHOUT SAVE MANAGER: DEFAULT SETTINGS\n");
-    change_scene(SPLASH_SCENE, false);
+    if (start_day_) {
+        CURRENT_DAY = *start_day_;
+        change_scene(LEVEL_SCENE, false);
+    } else {
+        change_scene(SPLASH_SCENE, false);
+    }
 }
 
 void GameManager::change_scene(const std::string& new_scene, bool is_trans, bool delete_old, bool keep_running) {
