@@ -22,14 +22,13 @@ struct Section {
     JsonRecord& operator*() { return *record; }
 };
 
-// Reads the layout's fields, checking that every picture it names exists.
+// Reads the layout's fields, noting every picture it names for the content check.
 class LayoutReader {
 public:
-    LayoutReader(const engine::ContentPaths& paths, engine::FaultLog& log) : paths_(paths), log_(log) {}
+    LayoutReader(LevelLayout& layout, engine::FaultLog& log) : layout_(layout), log_(log) {}
 
     void picture(JsonRecord& record, std::string_view key, std::string& out) {
-        if (!record.read(key, out)) return;
-        if (!paths_.resolve(out, {".svg", ".png"})) record.fault(key, "\"" + out + "\" not found");
+        if (record.read(key, out)) layout_.pictures.push_back({record.field_path(key), out});
     }
     void placed(JsonRecord& parent, std::string_view key, PlacedPicture& out) {
         if (Section section{parent, key, log_}) {
@@ -145,7 +144,7 @@ public:
     }
 
 private:
-    const engine::ContentPaths& paths_;
+    LevelLayout& layout_;
     engine::FaultLog& log_;
 };
 
@@ -156,7 +155,7 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     const auto document = read_content_file(paths, LevelLayout::FILE, log);
     if (!document) return layout;
     JsonRecord top(*document, LevelLayout::FILE, "", log);
-    LayoutReader reader(paths, log);
+    LayoutReader reader(layout, log);
     reader.placed(top, "room", layout.room);
     reader.placed(top, "top_light", layout.top_light);
     reader.placed(top, "desk", layout.desk);
@@ -170,6 +169,12 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     reader.report(top, layout.report);
     LayoutReader::rect(top, "tutor_time", layout.tutor_time);
     return layout;
+}
+
+void check_level_layout_pictures(const engine::ContentPaths& paths, engine::FaultLog& log) {
+    for (const auto& [field, picture] : load_level_layout(paths, log).pictures)
+        if (!paths.resolve(picture, {".svg", ".png"}))
+            log.add(LevelLayout::FILE, field, "\"" + picture + "\" not found");
 }
 
 }  // namespace xenopsy

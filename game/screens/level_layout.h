@@ -94,9 +94,14 @@ struct LevelLayout {
     LeverLayout lever;
     ReportLayout report;
     engine::Rect2 tutor_time;
+
+    // Every picture the layout names, with the field that names it.
+    std::vector<std::pair<std::string, std::string>> pictures;
 };
 
 // The layout as the content writes it; faults name the file and field and leave defaults.
 LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
+// The content check's look at the pictures it names: one fault for each that is missing.
+void check_level_layout_pictures(const engine::ContentPaths& paths, engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
+#include "engine/task/task_scope.h"
 #include "engine/time/animation_player.h"
 #include "engine/time/timer.h"
 #include "engine/ui/color_rect.h"

@@ -66,10 +66,9 @@ ReportTool::Holder ReportTool::make_holder(const char* name, const char* indicat
     holder.title->set_mouse_filter(engine::MouseFilter::Ignore);
     holder.indicator = add_picture(holder.root, indicator_name, layout.indicator,
                                    resources_ ? resources_->load_texture(layout_.indicator_image) : nullptr);
-    // The mark sits in the middle of the indicator, dark on its light glass.
-    const engine::Vec2 size = layout.indicator.size * 0.6f;
-    holder.mark = add_picture(holder.indicator, "Mark", {(layout.indicator.size - size) * 0.5f, size}, nullptr);
-    holder.mark->set_self_modulate(engine::Color::hex("05090b"));
+    // The mark stands just left of the indicator, in its colour.
+    const engine::Rect2 at = layout.indicator;
+    holder.mark = add_picture(holder.root, "Mark", {at.position - engine::Vec2{at.size.x + 8, 0}, at.size}, nullptr);
     holder.blank_rect = layout.blank;
     tint_holder(holder, false);
     return holder;
@@ -144,6 +143,7 @@ void ReportTool::clear_holder(Holder& holder) {
 
 void ReportTool::tint_holder(Holder& holder, bool given) {
     holder.indicator->set_self_modulate(engine::Color::hex(given ? GIVEN_TINT : MISSING_TINT));
+    holder.mark->set_self_modulate(engine::Color::hex(given ? GIVEN_TINT : MISSING_TINT));
     holder.title->set_font_color(engine::Color::hex(given ? GIVEN_TITLE : MISSING_TITLE));
     holder.mark->set_texture(given ? given_mark_ : missing_mark_);
 }

@@ -20,8 +20,8 @@ constexpr int FADE_FRAMES = int(GameWorld::FADE_SECONDS * 60);
 TEST_F(GameWorld, StartUpOrdersTheSingletonsAndShowsTheSplashWithoutAFade) {
     start();
     const auto& root = *tree().root();
-    const std::vector<std::string> order = {"SoundManager", "Global", "Data", "LevelGenerator", "SaveManager",
-                                            "GameManager"};
+    const std::vector<std::string> order = {"SoundManager",   "Global",      "Data",
+                                            "LevelGenerator", "SaveManager", "GameManager"};
     ASSERT_EQ(root.get_child_count(), order.size());
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(root.get_child(i)->name(), order[i]);
 
@@ -114,7 +114,8 @@ TEST_F(GameWorld, AnUnknownScreenChangesNothing) {
 
 TEST_F(GameWorld, AnOverlayWithoutItsAnimationSwitchesAtOnce) {
     auto content = test_content();
-    content.screens.set_overlay([] { return std::make_unique<LoadingScreen>(std::map<std::string, engine::Animation>{}); });
+    content.screens.set_overlay(
+        [] { return std::make_unique<LoadingScreen>(std::map<std::string, engine::Animation>{}); });
     start(std::move(content));
     manager().change_scene("second");
     EXPECT_EQ(current()->name(), "second");

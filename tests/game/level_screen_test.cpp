@@ -9,6 +9,7 @@
 
 #include "engine/scene2d/node2d.h"
 #include "engine/time/timer.h"
+#include "engine/ui/texture_rect.h"
 #include "game/effects/flickering_light.h"
 #include "game/report/blank_space.h"
 #include "game/screens/level_layout.h"
@@ -167,6 +168,29 @@ TEST_F(LevelScreenTest, AnswersAreMadeBeforeAnyListenerHearsABodyStartAndCleared
     EXPECT_FALSE(answers()->cause);
     EXPECT_FALSE(level().report_tool().identity().blank);
     EXPECT_FALSE(level().lever().is_ready()) << "between bodies no answer is given";
+}
+
+TEST_F(LevelScreenTest, ALevelWithBothAnswersPresetStartsWithBothGivenAndTheLeverReady) {
+    xenopsy::DayParams day = day_of(1);
+    LevelParams& body = day.levels.at(0);
+    auto preset = std::make_shared<ReportParams>();
+    preset->identity = body.case_;
+    preset->cause = body.body->damaged_limbs.at(0);
+    body.report = preset;
+    content.catalogue.DAYS.at(0) = day;
+    start(0);
+    global().lever_pressed.emit();
+    frames(120);
+    const ReportTool& report = level().report_tool();
+    for (const ReportTool::Holder* holder : {&report.identity(), &report.cause()}) {
+        EXPECT_EQ(holder->indicator->get_self_modulate(), engine::Color::hex(ReportTool::GIVEN_TINT));
+        ASSERT_TRUE(holder->blank);
+        EXPECT_TRUE(holder->blank->is_filled());
+        EXPECT_EQ(holder->blank->blank_type, BlankSpace::TYPES::NONE) << "no selection replaces a preset answer";
+    }
+    EXPECT_EQ(report.identity().blank->answer_text(), preset->identity->name) << "as stored, not upper-cased";
+    EXPECT_EQ(answers()->cause, preset->cause) << "the very same record";
+    EXPECT_TRUE(level().lever().is_ready());
 }
 
 }  // namespace
