@@ -2,9 +2,7 @@
 // taking the keyboard, a press while the lever is still down, and the feedback when
 // the last answer comes in.
 
-#include "engine/audio/audio_stream_player.h"
 #include "engine/scene2d/sprite2d.h"
-#include "game/singletons/sound_manager.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -81,11 +79,7 @@ TEST_F(LeverTest, TheLastAnswerInPlaysTheBeamAndTintsTheGreenLamp) {
     global().cause_selected.emit(answers()->cause.get());
     EXPECT_EQ(lever().green_lamp().get_self_modulate(), engine::Color::hex(Lever::READY_FEEDBACK));
     frames(1);
-    bool beam = false;
-    for (const auto& child : SoundManager::of(harness->tree())->children())
-        if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get()))
-            beam = beam || player->stream_path() == Lever::READY_SOUND;
-    EXPECT_TRUE(beam);
+    EXPECT_TRUE(playing(Lever::READY_SOUND));
 }
 
 }  // namespace

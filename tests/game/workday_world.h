@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/render/resources.h"
@@ -21,6 +22,7 @@
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/sound_manager.h"
 #include "game/tools/lever.h"
 #include "game/workday/level_manager.h"
 
@@ -61,6 +63,14 @@ struct WorkdayWorld : testing::Test {
     std::optional<xenopsy::ReportParams>& answers() { return level().MANAGER->ANSWERS; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) harness->frame();
+    }
+    // A one-shot player of the sound manager is playing this sound.
+    bool playing(const std::string& sound) {
+        for (const auto& child : xenopsy::SoundManager::of(harness->tree())->children())
+            if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
+                player && player->stream_path() == sound)
+                return true;
+        return false;
     }
     // The body on the table is identified and its cause chosen, as the cards and the display will.
     void give_answers() {

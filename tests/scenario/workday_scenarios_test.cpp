@@ -6,13 +6,11 @@
 
 #include <string>
 
-#include "engine/audio/audio_stream_player.h"
 #include "engine/physics/area2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/testing/scenario.h"
 #include "engine/time/timer.h"
 #include "game/effects/flickering_light.h"
-#include "game/singletons/sound_manager.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -33,13 +31,6 @@ struct WorkdayScenario : WorkdayWorld {
         ASSERT_TRUE(scenario) << error;
         const engine::ScenarioResult result = engine::run_scenario(*scenario, *harness);
         ASSERT_TRUE(result.passed()) << result.failure;
-    }
-    bool playing(const char* sound) {
-        for (const auto& child : SoundManager::of(harness->tree())->children())
-            if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
-                player && player->stream_path() == sound)
-                return true;
-        return false;
     }
 };
 
