@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
 #include "engine/platform/content_root.h"
+#include "engine/platform/disk_cache.h"
 #include "engine/platform/platform.h"
 #include "engine/render/cursors.h"
 #include "engine/render/renderer.h"
@@ -39,7 +41,9 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
         std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
 
     engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
-    tree.add_service(std::make_unique<engine::Resources>(paths));
+    auto cache = std::make_shared<const engine::DiskCache>(
+        engine::DiskCache::user_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), "xenopsy"));
+    tree.add_service(std::make_unique<engine::Resources>(paths, cache));
     auto* cursors = tree.add_service(std::make_unique<engine::Cursors>(paths, !options.headless));
     auto made = options.headless
                     ? engine::Renderer::create_headless()
@@ -51,7 +55,7 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
     engine::InputRouter::of(tree).cursor_changed.connect(
         [cursors](const std::string& name) { cursors->set_cursor(name); });
     tree.add_service(std::make_unique<engine::Platform>(tree, renderer->window()));
-    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    tree.add_service(std::make_unique<engine::Audio>(paths.root(), cache));
     auto* fonts = tree.add_service(std::make_unique<engine::FontLibrary>());
     auto* translation = tree.add_service(std::make_unique<engine::Translation>(paths));
     // Japanese and Chinese share characters but not their forms: the locale picks the face.

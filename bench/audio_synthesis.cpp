@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 AudioRecipe demo(const char* name) {
-    return *read_audio_recipe(std::filesystem::path(XENOPSY_CONTENT_DIR) / "audio/demo" / name);
+    FaultLog log;
+    return *read_audio_recipe(std::filesystem::path(XENOPSY_CONTENT_DIR) / "audio/demo" / name, name, log);
 }
 
 void synthesise(benchmark::State& state, const char* name) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Audio::Audio(std::filesystem::path content_root) : paths_(std::move(content_root)), channels_(CHANNELS) {
+Audio::Audio(std::filesystem::path content_root, std::shared_ptr<const DiskCache> disk)
+    : paths_(std::move(content_root)), disk_(std::move(disk)), channels_(CHANNELS) {
     open_device();
 }
 

@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class DiskCache;
+
 // One play of a stream on a channel; stale once the channel goes to another play.
 struct VoiceId {
     int channel = -1;
@@ -38,7 +40,8 @@ public:
     // Tried in order for a sound path; a recipe stands in when no recorded file exists.
     static const std::vector<std::string>& sound_extensions();
 
-    explicit Audio(std::filesystem::path content_root);
+    // Synthesised sounds are kept in `disk` between runs when it is given.
+    explicit Audio(std::filesystem::path content_root, std::shared_ptr<const DiskCache> disk = nullptr);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -52,6 +55,7 @@ public:
     // --- sounds by path ("audio/sounds/beam.ogg"), cached; a missing one is reported
     // once and comes back as an empty stream
     std::shared_ptr<const AudioStream> load(std::string_view path);
+    // Returns at once: a synthesised track is made on a worker thread (see MusicTrack).
     std::shared_ptr<const MusicTrack> load_music(std::string_view path);
 
     // --- buses by name; an unknown name prints one line and changes nothing
@@ -124,6 +128,7 @@ private:
     std::shared_ptr<const MusicTrack> make_track(std::string_view path);
 
     ContentPaths paths_;
+    std::shared_ptr<const DiskCache> disk_;
     AudioFormat format_;
     bool open_ = false;
     bool paused_ = false;

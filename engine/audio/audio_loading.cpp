@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_recipe.h"
+#include "engine/audio/synthesis_cache.h"
 
 namespace engine {
 
@@ -38,10 +39,13 @@ std::shared_ptr<const AudioStream> Audio::make_stream(std::string_view path) {
     auto file = paths_.resolve_or_report(path, sound_extensions());
     if (!file) return silent();
     if (file->extension() == ".json") {
-        auto recipe = read_audio_recipe(*file);
+        FaultLog log;
+        auto recipe = read_audio_recipe(*file, file->lexically_relative(paths_.root()).string(), log);
         if (!recipe) return silent();
-        return std::make_shared<AudioStream>(std::string(path), synthesize(*recipe, format_.rate), 1, format_.rate,
-                                             is_loop(*recipe));
+        return std::make_shared<AudioStream>(
+            std::string(path),
+            synthesize_cached(*recipe, format_.rate, disk_.get(), synthesis_key(*file, format_.rate)), 1, format_.rate,
+            is_loop(*recipe));
     }
     // Recorded files are decoded by the mixer; without a device they stay silent.
     if (!open_) return silent();
@@ -57,11 +61,16 @@ std::shared_ptr<const MusicTrack> Audio::make_track(std::string_view path) {
     auto file = paths_.resolve_or_report(path, sound_extensions());
     if (!file) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
     if (file->extension() == ".json") {
-        auto recipe = read_audio_recipe(*file);
+        FaultLog log;
+        auto recipe = read_audio_recipe(*file, file->lexically_relative(paths_.root()).string(), log);
         if (!recipe) return std::make_shared<MusicTrack>(std::string(path), std::vector<uint8_t>{}, 0.0);
-        std::vector<float> samples = synthesize(*recipe, format_.rate);
-        double seconds = double(samples.size()) / format_.rate;
-        return std::make_shared<MusicTrack>(std::string(path), encode_wav(samples, 1, format_.rate), seconds);
+        // The worker gets copies of all it needs: the recipe, the rate, the cache.
+        return std::make_shared<MusicTrack>(
+            std::string(path),
+            [made = std::move(*recipe), rate = format_.rate, disk = disk_, key = synthesis_key(*file, format_.rate)] {
+                std::vector<float> samples = synthesize_cached(made, rate, disk.get(), key);
+                return MusicTrack::Encoded{encode_wav(samples, 1, rate), double(samples.size()) / rate};
+            });
     }
     std::ifstream in(*file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -10,11 +10,26 @@ namespace engine {
 MusicTrack::MusicTrack(std::string path, std::vector<uint8_t> bytes, double length_seconds)
     : path_(std::move(path)), bytes_(std::move(bytes)), length_(length_seconds) {}
 
+MusicTrack::MusicTrack(std::string path, std::function<Encoded()> make)
+    : path_(std::move(path)), pending_(std::async(std::launch::async, std::move(make))), length_(-1.0) {}
+
 MusicTrack::~MusicTrack() {
     if (music_) Mix_FreeMusic(music_);
 }
 
+bool MusicTrack::is_ready() const {
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void MusicTrack::settle() const {
+    if (!pending_.valid()) return;
+    Encoded made = pending_.get();
+    bytes_ = std::move(made.bytes);
+    length_ = made.length_seconds;
+}
+
 Mix_Music* MusicTrack::music() const {
+    settle();
     if (tried_ || bytes_.empty()) return music_;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -29,6 +44,7 @@ Mix_Music* MusicTrack::music() const {
 }
 
 double MusicTrack::length_seconds() const {
+    settle();
     if (length_ < 0.0) music();
     return length_ > 0.0 ? length_ : 0.0;
 }

@@ -21,11 +21,10 @@ std::string range_text(Limits<T> limits) {
     return " from " + text_of(limits.min) + " to " + text_of(limits.max);
 }
 
-// Names the value in a fault about it.
+// Names the value in a fault about it: small values as written, big ones by kind.
 std::string found(const ContentJson& value) {
-    std::string text = value.is_string() || value.is_number() || value.is_boolean() || value.is_null()
-                           ? value.dump()
-                           : std::string(value.type_name());
+    if (value.is_structured() && value.size() > 8) return value.type_name();
+    std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
@@ -60,6 +59,7 @@ bool ContentReader::is_object() const { return value_ && value_->is_object(); }
 bool ContentReader::is_array() const { return value_ && value_->is_array(); }
 bool ContentReader::is_string() const { return value_ && value_->is_string(); }
 bool ContentReader::is_number() const { return value_ && value_->is_number(); }
+bool ContentReader::is_boolean() const { return value_ && value_->is_boolean(); }
 
 std::string ContentReader::field_path(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -193,8 +193,10 @@ bool ContentReader::expect_array() const {
 
 std::size_t ContentReader::size() const { return is_array() ? value_->size() : 0; }
 
-ContentReader ContentReader::element(std::size_t index) const {
-    return ContentReader((*value_)[index], file_, element_path(index), log_, enums_);
+ContentReader ContentReader::element(std::size_t index) const { return element(index, element_path(index)); }
+
+ContentReader ContentReader::element(std::size_t index, std::string path) const {
+    return ContentReader((*value_)[index], file_, std::move(path), log_, enums_);
 }
 
 // --- objects

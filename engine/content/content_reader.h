@@ -73,6 +73,7 @@ public:
     bool is_array() const;
     bool is_string() const;
     bool is_number() const;
+    bool is_boolean() const;
     const std::string& file() const { return file_; }
     const std::string& path() const { return path_; }
     FaultLog& log() const { return log_; }
@@ -127,6 +128,8 @@ public:
     // --- elements of this array
     std::size_t size() const;
     ContentReader element(std::size_t index) const;
+    // The same, named `path` in faults ("step 3", say).
+    ContentReader element(std::size_t index, std::string path) const;
 
     // --- fields of this object
     // The field's reader; a missing field is a fault when required. Null when missing.

@@ -15,14 +15,19 @@ std::atomic<uint64_t> next_node_id{1};
 
 namespace detail {
 void defer_call(Node* owner, std::function<void()> fn) {
-    if (owner && owner->tree()) owner->call_deferred(std::move(fn));
-    else if (fn) fn();  // outside a tree there is no frame to wait for
+    if (owner && owner->tree()) {
+        owner->call_deferred(std::move(fn));
+    } else if (SceneTree* tree = newest_tree()) {
+        tree->call_deferred(std::move(fn));
+    } else {
+        // There is no frame whose end it could wait for.
+        std::fprintf(stderr, "DEFERRED SIGNAL CALL WITHOUT A SCENE TREE DROPPED\n");
+    }
 }
 std::shared_ptr<NodeLife> life_of(const Node* node) { return node->life(); }
 }  // namespace detail
 
-Node::Node(std::string name)
-    : name_(std::move(name)), id_(next_node_id++), life_(std::make_shared<NodeLife>()) {
+Node::Node(std::string name) : name_(std::move(name)), id_(next_node_id++), life_(std::make_shared<NodeLife>()) {
     life_->node = this;
 }
 
@@ -39,16 +44,21 @@ void Node::set_name(std::string name) {
     if (tree_) tree_->structure_changed();
 }
 
-void Node::attach(std::unique_ptr<Node> child) {
-    if (!child) return;
+bool Node::accepts(const Node* child) const {
+    if (!child) return false;
     if (child->parent_) {
         std::fprintf(stderr, "CANNOT ADD NODE '%s': IT ALREADY HAS A PARENT\n", child->name_.c_str());
-        return;
+        return false;
     }
-    if (child->is_ancestor_of(this) || child.get() == this) {
+    if (child->is_ancestor_of(this) || child == this) {
         std::fprintf(stderr, "CANNOT ADD NODE '%s' UNDER ITS OWN DESCENDANT\n", child->name_.c_str());
-        return;
+        return false;
     }
+    return true;
+}
+
+// Only for a child that `accepts` took.
+void Node::attach(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
@@ -153,8 +163,10 @@ std::string Node::get_path() const {
 void Node::queue_free() {
     if (queued_for_deletion_) return;
     queued_for_deletion_ = true;
-    if (tree_) tree_->queue_delete(this);
-    else std::fprintf(stderr, "QUEUE_FREE ON '%s' OUTSIDE A TREE: ITS OWNER MUST DELETE IT\n", name_.c_str());
+    if (tree_)
+        tree_->queue_delete(this);
+    else
+        std::fprintf(stderr, "QUEUE_FREE ON '%s' OUTSIDE A TREE: ITS OWNER MUST DELETE IT\n", name_.c_str());
 }
 
 void Node::add_to_group(const std::string& group) {

@@ -38,15 +38,20 @@ public:
     // Unique for the run, never reused.
     uint64_t id() const { return id_; }
     template <typename T = Node>
-    NodeRef<T> ref() const { return NodeRef<T>(static_cast<const T*>(this)); }
+    NodeRef<T> ref() const {
+        return NodeRef<T>(static_cast<const T*>(this));
+    }
 
     // --- structure
     Node* parent() const { return parent_; }
     SceneTree* tree() const { return tree_; }
     bool is_inside_tree() const { return tree_ != nullptr; }
-    // Takes ownership and returns the child, typed as it was given.
+    // Takes ownership and returns the child, typed as it was given. A child that
+    // already has a parent, or that holds this node, is refused with a message:
+    // null comes back and the caller's pointer still owns it.
     template <typename T>
-    T* add_child(std::unique_ptr<T> child) {
+    T* add_child(std::unique_ptr<T>&& child) {
+        if (!accepts(child.get())) return nullptr;
         T* raw = child.get();
         attach(std::unique_ptr<Node>(std::move(child)));
         return raw;
@@ -71,7 +76,9 @@ public:
     // "A/B" relative to this node, ".." for a parent, "/root/A" from the root.
     Node* get_node(std::string_view path) const;
     template <typename T>
-    T* get_node_as(std::string_view path) const { return dynamic_cast<T*>(get_node(path)); }
+    T* get_node_as(std::string_view path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
     // First descendant (depth first, in tree order) with this name.
     Node* find_child(std::string_view name, bool recursive = true) const;
     template <typename T>
@@ -132,6 +139,7 @@ public:
 private:
     friend class SceneTree;
 
+    bool accepts(const Node* child) const;
     void attach(std::unique_ptr<Node> child);
     void propagate_enter(SceneTree* tree);
     void propagate_ready();

@@ -23,6 +23,9 @@ int64_t fixed_frame_end(uint64_t frame) {
 }
 constexpr int MAX_DEFERRED_ROUNDS = 64;
 
+// Trees alive on this thread, oldest first: where a deferred call without a node goes.
+thread_local std::vector<SceneTree*> live_trees;
+
 struct WalkGuard {
     int& depth;
     explicit WalkGuard(int& d) : depth(d) { ++depth; }
@@ -30,7 +33,10 @@ struct WalkGuard {
 };
 }  // namespace
 
+SceneTree* detail::newest_tree() { return live_trees.empty() ? nullptr : live_trees.back(); }
+
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    live_trees.push_back(this);
     root_->propagate_enter(this);
     root_->propagate_ready();
 }
@@ -47,6 +53,8 @@ SceneTree::~SceneTree() {
     }
     deferred_.clear();
     root_->propagate_exit();
+    // Last: calls deferred while the nodes went are dropped with this tree, never run on another.
+    std::erase(live_trees, this);
 }
 
 void SceneTree::step(int64_t delta_ns) {

@@ -18,6 +18,13 @@
 namespace engine {
 
 struct InputEvent;
+class SceneTree;
+
+namespace detail {
+// The tree made last of those alive on this thread: it runs deferred signal calls that
+// have no node in a tree to go by.
+SceneTree* newest_tree();
+}  // namespace detail
 
 class SceneTree {
 public:

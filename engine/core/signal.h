@@ -2,7 +2,11 @@
 // Typed signals. Listeners run in the order they connected. A connection made with
 // an owner node drops when that node dies; one-shot connections drop after their
 // first call; deferred connections run at the end of the frame with copied
-// arguments. Connecting, disconnecting and freeing during an emit are all safe.
+// arguments: on the owner's tree, or without one (or outside a tree) on the newest
+// tree of this thread. A deferred call still pending is cancelled by a disconnect or
+// the owner's death, and a deferred one-shot is called once however often the signal
+// fires before the frame ends. Connecting, disconnecting and freeing during an emit
+// are all safe.
 
 #include <functional>
 #include <memory>
@@ -20,13 +24,18 @@ struct NodeLife {
 };
 
 namespace detail {
-// Queues `fn` on the owner's tree for the end of the frame (defined with Node).
+// Queues `fn` for the end of the frame on the owner's tree, else on the newest tree
+// alive on this thread (defined with Node).
 void defer_call(Node* owner, std::function<void()> fn);
 std::shared_ptr<NodeLife> life_of(const Node* node);
 
 struct SlotBase {
     bool connected = true;
     bool one_shot = false;
+    // A deferred one-shot that fired and waits for its call.
+    bool spent = false;
+    // The signal is destroyed: nothing more comes, but calls it already deferred still run.
+    bool signal_gone = false;
     bool deferred = false;
     bool has_owner = false;
     std::shared_ptr<NodeLife> owner;
@@ -54,7 +63,7 @@ public:
     }
     bool connected() const {
         auto s = slot_.lock();
-        return s && s->connected && s->owner_alive();
+        return s && s->connected && !s->signal_gone && s->owner_alive();
     }
 
 private:
@@ -96,15 +105,12 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     ~Signal() {
-        for (auto& s : slots_) s->connected = false;
+        for (auto& s : slots_) s->signal_gone = true;
         *alive_ = false;
     }
 
-    Connection connect(Fn fn, ConnectFlags flags = ConnectFlags::None) {
-        return add(nullptr, std::move(fn), flags);
-    }
-    // Bound to `owner`: dropped as soon as the owner is freed. Deferred connections
-    // need an owner, whose tree runs them.
+    Connection connect(Fn fn, ConnectFlags flags = ConnectFlags::None) { return add(nullptr, std::move(fn), flags); }
+    // Bound to `owner`: dropped as soon as the owner is freed.
     Connection connect(const Node* owner, Fn fn, ConnectFlags flags = ConnectFlags::None) {
         return add(owner, std::move(fn), flags);
     }
@@ -115,19 +121,22 @@ public:
         // A snapshot: listeners connected during this emit wait for the next one.
         std::vector<std::shared_ptr<Slot>> snapshot = slots_;
         for (auto& slot : snapshot) {
-            if (!slot->connected) continue;
+            if (!slot->connected || slot->spent) continue;
             if (!slot->owner_alive()) {
                 slot->connected = false;
                 continue;
             }
-            if (slot->one_shot) slot->connected = false;
             if (slot->deferred) {
-                Node* owner = slot->owner->node;
+                slot->spent = slot->one_shot;
+                Node* owner = slot->has_owner ? slot->owner->node : nullptr;
                 // mutable: a deferred listener of a reference argument gets its own copy to change.
                 detail::defer_call(owner, [slot, tuple = std::tuple<std::decay_t<Args>...>(args...)]() mutable {
-                    if (slot->owner_alive() && (slot->connected || slot->one_shot)) std::apply(slot->fn, tuple);
+                    if (!slot->connected || !slot->owner_alive()) return;
+                    if (slot->one_shot) slot->connected = false;
+                    std::apply(slot->fn, tuple);
                 });
             } else {
+                if (slot->one_shot) slot->connected = false;
                 slot->fn(args...);
             }
             if (!*alive) return;  // a listener destroyed the signal's object
@@ -156,7 +165,7 @@ private:
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(fn);
         slot->one_shot = has_flag(flags, ConnectFlags::OneShot);
-        slot->deferred = has_flag(flags, ConnectFlags::Deferred) && owner != nullptr;
+        slot->deferred = has_flag(flags, ConnectFlags::Deferred);
         if (owner) {
             slot->has_owner = true;
             slot->owner = detail::life_of(owner);

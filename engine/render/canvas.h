@@ -41,7 +41,10 @@ public:
     // Set by the renderer for the item being drawn.
     const Transform2D& transform() const { return transform_; }
     Color modulate() const { return modulate_; }
-    void set_item_state(const Transform2D& t, Color m) { transform_ = t; modulate_ = m; }
+    void set_item_state(const Transform2D& t, Color m) {
+        transform_ = t;
+        modulate_ = m;
+    }
     // The game clock, in seconds, for effects that move by themselves.
     double time() const { return time_; }
     void set_time(double seconds) { time_ = seconds; }
@@ -58,6 +61,10 @@ public:
     // Triangles (three indices each) of a mesh; a null texture fills with the vertex colours.
     virtual void draw_mesh(const std::shared_ptr<Texture>& texture, const std::vector<MeshVertex>& vertices,
                            const std::vector<int>& indices, BlendMode blend = BlendMode::Mix) = 0;
+
+    // Darkens the whole finished view towards black by `amount` (0..1), over everything
+    // drawn this frame, whatever comes after; several fades multiply.
+    virtual void fade_view(float amount) = 0;
 
     // Clipping in local coordinates, axis aligned after transform; nested clips intersect.
     virtual void push_clip(Rect2 rect) = 0;

@@ -66,8 +66,8 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     if (w != pixels->w || h != pixels->h) {
         if (reuse) SDL_DestroyTexture(reuse);
         // ARGB8888 is the software renderer's own format: blits from it take the fast paths.
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
-                                    pixels->h);
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
         if (!texture) return nullptr;
     }
     void* locked;
@@ -129,8 +129,8 @@ SDL_Texture* GpuTextureCache::turned(SDL_Texture* flat, const VariantKey& key) {
 
 SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, const VariantKey& key) {
     Entry& entry = entry_for(texture);
-    auto found = std::find_if(entry.variants.begin(), entry.variants.end(),
-                              [&](const Variant& v) { return v.key == key; });
+    auto found =
+        std::find_if(entry.variants.begin(), entry.variants.end(), [&](const Variant& v) { return v.key == key; });
     if (found == entry.variants.end()) {
         entry.variants.push_back({key, nullptr, frame_, frame_});
         return nullptr;
@@ -162,6 +162,14 @@ void GpuTextureCache::end_frame() {
             if (stale) drop_bake(v);
             return stale;
         });
+        // One copy of a picture, the upload, once no bake waits to be cut from the CPU raster.
+        bool bakes_waiting =
+            std::any_of(entry.variants.begin(), entry.variants.end(), [](const Variant& v) { return !v.baked; });
+        if (!bakes_waiting) {
+            auto texture = entry.owner.lock();
+            for (auto& [bucket, upload] : entry.buckets)
+                if (upload.first) texture->release_raster(bucket);
+        }
         ++it;
     }
     ++frame_;

@@ -1,6 +1,7 @@
 #pragma once
 // One renderer's uploads of textures. Each texture gets an SDL texture per raster
-// bucket, uploaded on first use and again when its pixels change. A look that holds
+// bucket, uploaded on first use and again when its pixels change; a vector
+// texture's CPU raster is let go once uploaded and no bake still needs it. A look that holds
 // over frames (a tint, an exact on-screen size, a flip) is baked into a copy of its
 // own, because modding, scaling or turning every frame costs milliseconds in software; a look
 // that changes every frame (a tween) is left to the caller to draw with mods.

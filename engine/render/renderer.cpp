@@ -41,10 +41,23 @@ SurfacePtr read_pixels(SDL_Renderer* renderer, int w, int h) {
     return out;
 }
 
+// As the colour modulation of the shown copy does: every colour times `brightness`/255.
+void darken(SDL_Surface* rgba, uint8_t brightness) {
+    if (brightness == 255) return;
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* p = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4)
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * brightness / 255);
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SDL_Surface* surface)
-    : window_(window), renderer_(renderer), target_(target), surface_(surface),
+    : window_(window),
+      renderer_(renderer),
+      target_(target),
+      surface_(surface),
       cache_(std::make_unique<GpuTextureCache>(renderer)) {}
 
 Renderer::~Renderer() {
@@ -57,16 +70,16 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<Renderer> Renderer::create_window(const std::string& title, int width, int height) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "RENDERER: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    SDL_Texture* target = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT)
-                                   : nullptr;
+    SDL_Texture* target =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT)
+                 : nullptr;
     if (!target) {
         std::fprintf(stderr, "RENDERER: no software renderer: %s\n", SDL_GetError());
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -95,6 +108,7 @@ void Renderer::render(SceneTree& tree) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_color_.r8(), clear_color_.g8(), clear_color_.b8(), clear_color_.a8());
     SDL_RenderClear(renderer_);
+    view_kept_ = 1;
     draw_tree(tree, {}, Rect2{0, 0, WIDTH, HEIGHT}, INT_MAX);
     cache_->end_frame();
 }
@@ -124,7 +138,8 @@ void Renderer::apply_clip() {
     // A clip slows every software blit (plain sprites measured half again as slow), so
     // one that covers the whole target is no clip at all.
     const Rect2& b = target_bounds_;
-    bool whole = x0 <= b.position.x && y0 <= b.position.y && rect.x + rect.w >= b.end().x && rect.y + rect.h >= b.end().y;
+    bool whole =
+        x0 <= b.position.x && y0 <= b.position.y && rect.x + rect.w >= b.end().x && rect.y + rect.h >= b.end().y;
     SDL_RenderSetClipRect(renderer_, whole ? nullptr : &rect);
 }
 
@@ -139,6 +154,10 @@ void Renderer::pop_clip() {
     apply_clip();
 }
 
+void Renderer::fade_view(float amount) { view_kept_ *= 1 - std::clamp(amount, 0.f, 1.f); }
+
+uint8_t Renderer::view_brightness() const { return uint8_t(std::lround(view_kept_ * 255)); }
+
 void Renderer::present() {
     if (!window_) {
         SDL_RenderFlush(renderer_);  // the frame is done: run what SDL has queued
@@ -151,14 +170,20 @@ void Renderer::present() {
     SDL_Rect dest{int(box.position.x), int(box.position.y), int(box.size.x), int(box.size.y)};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, target_, nullptr, &dest);
+    // The fade rides on the one copy the frame takes anyway; a black view needs none.
+    if (uint8_t shown = view_brightness()) {
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(target_, shown, shown, shown);
+        SDL_RenderCopy(renderer_, target_, nullptr, &dest);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 SurfacePtr Renderer::capture() {
     SDL_SetRenderTarget(renderer_, target_);
-    return read_pixels(renderer_, WIDTH, HEIGHT);
+    SurfacePtr frame = read_pixels(renderer_, WIDTH, HEIGHT);
+    if (frame) darken(frame.get(), view_brightness());
+    return frame;
 }
 
 bool Renderer::screenshot(const std::string& path) {
@@ -182,8 +207,10 @@ std::shared_ptr<Texture> Renderer::render_region(SceneTree& tree, Rect2 region) 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_color_.r8(), clear_color_.g8(), clear_color_.b8(), clear_color_.a8());
     SDL_RenderClear(renderer_);
-    // The world and what lies under it; interface layers are not part of the picture.
+    // The world and what lies under it; interface layers and fades are not part of the picture.
+    float kept = view_kept_;
     draw_tree(tree, -region.position, Rect2{0, 0, float(w), float(h)}, 0);
+    view_kept_ = kept;
     SurfacePtr pixels = read_pixels(renderer_, w, h);
     SDL_SetRenderTarget(renderer_, target_);
     SDL_DestroyTexture(picture);

@@ -40,9 +40,10 @@ public:
     // --- frames
     // Draws every visible item of the tree on the canvas, in draw order.
     void render(SceneTree& tree);
-    // Shows the canvas in the window (letterboxed); headless it finishes the frame.
+    // Shows the canvas in the window (letterboxed), darkened by the frame's fades;
+    // headless it finishes the frame.
     void present();
-    // The last frame as a new 1920×1080 RGBA32 surface.
+    // The last frame as shown, fades included, as a new 1920×1080 RGBA32 surface.
     SurfacePtr capture();
     // Writes the last frame as PNG; false (after one error line) when it cannot.
     bool screenshot(const std::string& path);
@@ -67,6 +68,7 @@ public:
     void draw_circle(Vec2 center, float radius, Color color, bool filled = true, float width = 1) override;
     void draw_mesh(const std::shared_ptr<Texture>& texture, const std::vector<MeshVertex>& vertices,
                    const std::vector<int>& indices, BlendMode blend = BlendMode::Mix) override;
+    void fade_view(float amount) override;
     void push_clip(Rect2 rect) override;
     void pop_clip() override;
 
@@ -76,6 +78,7 @@ private:
     // Draws the tree's items on layers up to `max_layer`, shifted by `offset`, within `bounds`.
     void draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_layer);
     void apply_clip();
+    uint8_t view_brightness() const;
     bool clipped_out() const { return clips_.empty() || clips_.back().size.x <= 0 || clips_.back().size.y <= 0; }
     // Canvas pixels of the current item's local rectangle, when it stays axis aligned.
     bool pixel_rect(Rect2 local, SDL_FRect& out) const;
@@ -94,6 +97,7 @@ private:
     Color clear_color_ = BLACK;
     std::vector<Rect2> clips_;  // target pixels; the innermost is last
     Rect2 target_bounds_;       // the whole of what is drawn into
+    float view_kept_ = 1;       // what the frame's fades leave of its brightness
 };
 
 }  // namespace engine

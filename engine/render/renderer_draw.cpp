@@ -13,10 +13,14 @@ constexpr float EPS = 1e-4f;
 
 SDL_BlendMode sdl_blend(BlendMode blend) {
     switch (blend) {
-        case BlendMode::Add: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-        case BlendMode::Replace: return SDL_BLENDMODE_NONE;
-        case BlendMode::Mix: break;
+        case BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::Replace:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Mix:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -87,7 +91,7 @@ void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
     float raster_scale = texture->is_vector() ? Texture::bucket_scale(bucket) : 1.f;
     Rect2 src{source.position * raster_scale, source.size * raster_scale};
     SDL_Rect src_px{int(std::round(src.position.x)), int(std::round(src.position.y)), int(std::round(src.size.x)),
-                     int(std::round(src.size.y))};
+                    int(std::round(src.size.y))};
     bool whole_pixels = near(src.size.x, pixels.w) && near(src.size.y, pixels.h);
     bool plain = rgba_bytes(tint) == 0xffffffff && !flip_h && !flip_v;
     SDL_RendererFlip flip = SDL_RendererFlip((flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0));
@@ -166,12 +170,14 @@ void Renderer::draw_rect(Rect2 rect, Color color, bool filled, float width) {
     if (c.a8() == 0) return;
     SDL_FRect px;
     if (filled && pixel_rect(rect, px)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Blending an opaque colour gives the same pixels, at ten times the cost in software.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r8(), c.g8(), c.b8(), c.a8());
         SDL_RenderFillRectF(renderer_, &px);
         return;
     }
-    std::vector<Vec2> corners{rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}};
+    std::vector<Vec2> corners{
+        rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}};
     if (filled)
         fill_triangles(corners, {0, 1, 2, 0, 2, 3}, color);
     else

@@ -10,7 +10,7 @@ std::shared_ptr<Texture> Resources::load_texture(std::string_view path) {
     if (found != textures_.end()) return found->second;
     std::shared_ptr<Texture> texture;
     if (auto file = paths_.resolve_or_report(path, {".svg", ".png"}))
-        texture = file->extension() == ".svg" ? Texture::from_svg_file(*file) : Texture::from_image_file(*file);
+        texture = file->extension() == ".svg" ? Texture::from_svg_file(*file, disk_) : Texture::from_image_file(*file);
     textures_.emplace(std::move(key), texture);
     return texture;
 }

@@ -12,17 +12,21 @@
 
 namespace engine {
 
+class DiskCache;
 class Texture;
 
 class Resources {
 public:
-    explicit Resources(ContentPaths paths) : paths_(std::move(paths)) {}
+    // Rasters of SVG pictures are kept in `disk` between runs when it is given.
+    explicit Resources(ContentPaths paths, std::shared_ptr<const DiskCache> disk = nullptr)
+        : paths_(std::move(paths)), disk_(std::move(disk)) {}
 
     std::shared_ptr<Texture> load_texture(std::string_view path);
     const ContentPaths& paths() const { return paths_; }
 
 private:
     ContentPaths paths_;
+    std::shared_ptr<const DiskCache> disk_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;  // null when missing
 };
 

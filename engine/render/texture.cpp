@@ -1,13 +1,16 @@
 #include "engine/render/texture.h"
 
 #include <SDL_image.h>
+#include <librsvg/rsvg.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/disk_cache.h"
 #include "engine/render/svg_document.h"
 
 namespace engine {
@@ -15,6 +18,7 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> next_texture_id{1};
+std::atomic<uint64_t> svg_renders{0};
 
 constexpr int MIN_BUCKET = -10;  // 1/32
 constexpr int MAX_BUCKET = 6;    // 8×
@@ -25,6 +29,30 @@ SurfacePtr crop(SDL_Surface* source, SDL_Rect rect) {
     if (!out) return nullptr;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(source, &rect, out.get(), nullptr);
+    return out;
+}
+
+// Straight alpha filtered as it is would mix the colour of clear pixels into edges:
+// filter premultiplied, then divide back.
+void premultiply(SDL_Surface* s, bool forward) {
+    for (int y = 0; y < s->h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x, p += 4) {
+            unsigned a = p[3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c)
+                p[c] = forward ? uint8_t((p[c] * a + 127) / 255)
+                               : (a ? uint8_t(std::min(255u, (p[c] * 255 + a / 2) / a)) : 0);
+        }
+    }
+}
+
+SurfacePtr stretched(SDL_Surface* cut, int w, int h) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    premultiply(cut, true);
+    if (SDL_SoftStretchLinear(cut, nullptr, out.get(), nullptr) != 0) SDL_BlitScaled(cut, nullptr, out.get(), nullptr);
+    premultiply(out.get(), false);
     return out;
 }
 
@@ -56,7 +84,8 @@ std::shared_ptr<Texture> Texture::from_image_file(const std::filesystem::path& f
     return from_surface(surface);
 }
 
-std::shared_ptr<Texture> Texture::from_svg_file(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::from_svg_file(const std::filesystem::path& file,
+                                                std::shared_ptr<const DiskCache> disk) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "BAD SVG: %s: cannot read\n", file.string().c_str());
@@ -64,24 +93,28 @@ std::shared_ptr<Texture> Texture::from_svg_file(const std::filesystem::path& fil
     }
     std::ostringstream data;
     data << in.rdbuf();
-    auto document = SvgDocument::parse(data.str(), file.string());
-    if (!document) return nullptr;
+    return from_svg(std::move(data).str(), file.string(), std::move(disk));
+}
+
+std::shared_ptr<Texture> Texture::from_svg_data(std::string_view svg, std::shared_ptr<const DiskCache> disk) {
+    return from_svg(std::string(svg), "<inline svg>", std::move(disk));
+}
+
+std::shared_ptr<Texture> Texture::from_svg(std::string bytes, const std::string& label,
+                                           std::shared_ptr<const DiskCache> disk) {
+    auto document = SvgDocument::parse(bytes, label);
+    if (!document || bytes.empty()) return nullptr;
     std::shared_ptr<Texture> texture(new Texture());
     texture->size_ = document->size();
+    texture->svg_hash_ = content_hash(bytes);
+    texture->svg_bytes_ = std::move(bytes);
+    texture->label_ = label;
     texture->svg_ = std::move(document);
+    texture->disk_ = std::move(disk);
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::from_svg_data(std::string_view svg) {
-    auto document = SvgDocument::parse(svg, "<inline svg>");
-    if (!document) return nullptr;
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->size_ = document->size();
-    texture->svg_ = std::move(document);
-    return texture;
-}
-
-SDL_Surface* Texture::surface() { return svg_ ? raster(0) : pixels_.get(); }
+SDL_Surface* Texture::surface() { return is_vector() ? raster(0) : pixels_.get(); }
 
 int Texture::scale_bucket(float scale) {
     if (!(scale > 0)) return MIN_BUCKET;
@@ -92,32 +125,87 @@ int Texture::scale_bucket(float scale) {
 
 float Texture::bucket_scale(int bucket) { return float(std::pow(2.0, bucket / 2.0)); }
 
-SDL_Surface* Texture::raster(int bucket) {
-    if (!svg_) return pixels_.get();
-    auto found = rasters_.find(bucket);
-    if (found != rasters_.end()) return found->second.get();
+std::string Texture::raster_key(int w, int h) const {
+    // Everything the pixels depend on: the SVG, the size, and the libraries that draw it.
+    char key[160];
+    std::snprintf(key, sizeof key, "svg-raster 1 %016llx %zu %dx%d rsvg %s cairo %s",
+                  static_cast<unsigned long long>(svg_hash_), svg_bytes_.size(), w, h, LIBRSVG_VERSION,
+                  cairo_version_string());
+    return key;
+}
+
+SurfacePtr Texture::make_raster(int bucket) {
     float scale = bucket_scale(bucket);
     int w = std::clamp(int(std::ceil(size_.x * scale)), 1, MAX_RASTER_SIDE);
     int h = std::clamp(int(std::ceil(size_.y * scale)), 1, MAX_RASTER_SIDE);
+    const std::string key = disk_ && disk_->enabled() ? raster_key(w, h) : std::string();
+    if (!key.empty()) {
+        if (auto bytes = disk_->read(key); bytes && bytes->size() == size_t(w) * size_t(h) * 4) {
+            SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+            if (surface) {
+                svg_.reset();
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                                bytes->data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
+                return surface;
+            }
+        }
+    }
+    if (!svg_) svg_ = SvgDocument::parse(svg_bytes_, label_);
+    if (!svg_) return nullptr;
     SurfacePtr surface = svg_->render({scale, scale}, {}, w, h);
+    ++svg_renders;
+    // The document is many times the size of its bytes; a later bucket parses it again.
+    svg_.reset();
+    if (surface && !key.empty()) {
+        std::vector<uint8_t> bytes(size_t(w) * size_t(h) * 4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(bytes.data() + size_t(y) * size_t(w) * 4,
+                        static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                        size_t(w) * 4);
+        disk_->write(key, bytes.data(), bytes.size());
+    }
+    return surface;
+}
+
+uint64_t Texture::svg_render_count() { return svg_renders; }
+
+SDL_Surface* Texture::raster(int bucket) {
+    if (!is_vector()) return pixels_.get();
+    auto found = rasters_.find(bucket);
+    if (found != rasters_.end()) return found->second.get();
+    SurfacePtr surface = make_raster(bucket);
     SDL_Surface* raw = surface.get();
-    rasters_[bucket] = std::move(surface);
+    if (raw) rasters_[bucket] = std::move(surface);
     return raw;
+}
+
+void Texture::release_raster(int bucket) {
+    if (is_vector()) rasters_.erase(bucket);
 }
 
 SurfacePtr Texture::render_region_at(Rect2 source, int w, int h) {
     if (w <= 0 || h <= 0 || source.size.x <= 0 || source.size.y <= 0) return nullptr;
     w = std::min(w, MAX_RASTER_SIDE);
     h = std::min(h, MAX_RASTER_SIDE);
-    if (svg_) return svg_->render({w / source.size.x, h / source.size.y}, source.position, w, h);
-    SDL_Rect rect{int(source.position.x), int(source.position.y), int(source.size.x), int(source.size.y)};
-    SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
+    SDL_Surface* pixels = pixels_.get();
+    Rect2 region = source;
+    SurfacePtr fetched;  // a bucket not held is made for this copy only
+    if (is_vector()) {
+        int bucket = scale_bucket(std::max(w / source.size.x, h / source.size.y));
+        auto held = rasters_.find(bucket);
+        pixels = held != rasters_.end() ? held->second.get() : (fetched = make_raster(bucket)).get();
+        if (!pixels) return nullptr;
+        float scale = bucket_scale(bucket);
+        region = {source.position * scale, source.size * scale};
+    }
+    SDL_Rect rect{int(std::floor(region.position.x)), int(std::floor(region.position.y)),
+                  std::max(1, int(std::round(region.size.x))), std::max(1, int(std::round(region.size.y)))};
+    SDL_Rect whole{0, 0, pixels->w, pixels->h};
     if (!SDL_IntersectRect(&rect, &whole, &rect)) return nullptr;
-    SurfacePtr region = crop(pixels_.get(), rect);
-    if (!region || (region->w == w && region->h == h)) return region;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (out && SDL_SoftStretchLinear(region.get(), nullptr, out.get(), nullptr) != 0) SDL_BlitScaled(region.get(), nullptr, out.get(), nullptr);
-    return out;
+    SurfacePtr cut = crop(pixels, rect);
+    if (!cut || (cut->w == w && cut->h == h)) return cut;
+    return stretched(cut.get(), w, h);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // uploads lazily into its own SDL textures. Fonts, materials and tests make textures
 // straight from surfaces, with no renderer around. A vector texture keeps its SVG
 // and rasterises it at the scale it is drawn at, in buckets, while its logical size
-// stays the SVG's own. Effects that rewrite the pixels bump the version so the
-// renderer uploads them again.
+// stays the SVG's own. It keeps the SVG's bytes, not the parsed document (which is
+// many times larger): the document is parsed again only for a raster not made yet,
+// and rasters are kept in a disk cache between runs when one is given. Effects that
+// rewrite the pixels bump the version so the renderer uploads them again.
 
 #include <SDL.h>
 
@@ -23,6 +25,7 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+class DiskCache;
 class SvgDocument;
 
 class Texture {
@@ -32,8 +35,11 @@ public:
     static std::shared_ptr<Texture> from_surface(SDL_Surface* surface);
     // A PNG (or any format SDL_image reads).
     static std::shared_ptr<Texture> from_image_file(const std::filesystem::path& file);
-    static std::shared_ptr<Texture> from_svg_file(const std::filesystem::path& file);
-    static std::shared_ptr<Texture> from_svg_data(std::string_view svg);
+    // Rasters are read from and written to `disk` when it is given.
+    static std::shared_ptr<Texture> from_svg_file(const std::filesystem::path& file,
+                                                  std::shared_ptr<const DiskCache> disk = nullptr);
+    static std::shared_ptr<Texture> from_svg_data(std::string_view svg,
+                                                  std::shared_ptr<const DiskCache> disk = nullptr);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -52,22 +58,40 @@ public:
     uint64_t id() const { return id_; }
 
     // --- vector rasters
-    bool is_vector() const { return svg_ != nullptr; }
+    bool is_vector() const { return !svg_bytes_.empty(); }
     // The bucket a draw scale falls in: the smallest power of √2 at or above it, clamped.
     static int scale_bucket(float scale);
     static float bucket_scale(int bucket);
-    // The pixels to draw at bucket `bucket` (cached); a raster texture has only bucket 0.
+    // The pixels to draw at bucket `bucket` (kept until released); a raster texture has only bucket 0.
     SDL_Surface* raster(int bucket);
-    // A fresh RGBA32 surface of `source` (in texture units) resampled to exactly w×h:
-    // vector textures are rendered at that size, raster ones stretched linearly.
+    // Forgets the CPU copy of a bucket once a renderer holds its own (a raster texture keeps its pixels).
+    void release_raster(int bucket);
+    bool holds_raster(int bucket) const { return rasters_.count(bucket) != 0; }
+    // Whether the parsed SVG is held (it is let go once a raster is made).
+    bool holds_document() const { return svg_ != nullptr; }
+    // SVG rasters rendered in this process (not read from the disk cache), for tests and benchmarks.
+    static uint64_t svg_render_count();
+    // A fresh RGBA32 surface of `source` (in texture units) resampled linearly to exactly
+    // w×h, from the raster of the bucket that covers that scale: a picture is never
+    // rasterised twice for one drawn size.
     SurfacePtr render_region_at(Rect2 source, int w, int h);
 
 private:
     Texture();
 
+    static std::shared_ptr<Texture> from_svg(std::string bytes, const std::string& label,
+                                             std::shared_ptr<const DiskCache> disk);
+    // A new raster of a bucket: from the disk cache, else rendered (and then cached).
+    SurfacePtr make_raster(int bucket);
+    std::string raster_key(int w, int h) const;
+
     Vec2 size_;
-    SurfacePtr pixels_;  // raster textures only
-    std::unique_ptr<SvgDocument> svg_;
+    SurfacePtr pixels_;      // raster textures only
+    std::string svg_bytes_;  // vector textures only
+    std::string label_;      // names the SVG in error lines
+    uint64_t svg_hash_ = 0;
+    std::unique_ptr<SvgDocument> svg_;  // parsed while rasters are being made
+    std::shared_ptr<const DiskCache> disk_;
     std::map<int, SurfacePtr> rasters_;  // vector textures, by bucket
     uint64_t version_ = 1;
     uint64_t id_;

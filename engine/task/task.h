@@ -5,8 +5,8 @@
 //
 //     Task<> Lever::pull() {
 //         co_await wait(0.5);                  // game clock, exact in fixed frames
-//         co_await next(tween->finished);      // any Signal<>; returns its arguments
-//         auto name = co_await next(anim->animation_finished);
+//         co_await next(tween->finished);      // any Signal; its arguments, empty if it went
+//         auto name = co_await next(anim->animation_finished);  // std::optional<std::string>
 //         co_await wait_until([&] { return door_open_; });
 //         int score = co_await count_score();  // a nested Task<int>
 //     }

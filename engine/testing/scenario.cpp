@@ -1,11 +1,10 @@
 #include "engine/testing/scenario.h"
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
+#include "engine/content/content_reader.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
@@ -16,7 +15,6 @@ namespace engine {
 
 namespace {
 
-using json = nlohmann::json;
 using Kind = ScenarioStep::Kind;
 
 constexpr std::pair<const char*, Kind> KINDS[] = {
@@ -44,118 +42,101 @@ constexpr std::pair<const char*, Key> KEYS[] = {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-bool is_point(const json& value) {
-    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+// Seconds of game time a step or the watchdog may span: far past any short scenario,
+// and far inside a frame count.
+constexpr Limits<double> SECONDS{0, 3600};
+// Canvas points: a few canvases either way.
+constexpr Limits<float> POINT{-100000, 100000};
+// Frames a hold or drag lasts: up to the longest step.
+constexpr Limits<int> FRAMES{1, 3600 * 60};
+
+// Reads a node path: text that is not empty.
+void read_path(ContentReader& value, std::string& out) {
+    if (value.get(out) && out.empty()) value.fault("expected a node path");
 }
 
-Vec2 to_point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
-
-bool is_path(const json& value) { return value.is_string() && !value.get<std::string>().empty(); }
-
-// Fills the step from its value; returns what is wrong with it, or nothing.
-std::string read_value(const char* name, const json& value, ScenarioStep& step) {
-    const std::string field = std::string("'") + name + "' ";
+// Fills the step from the value of its kind.
+void read_value(ContentReader& value, ScenarioStep& step) {
     switch (step.kind) {
         case Kind::Advance:
-            if (!value.is_number() || value.get<double>() < 0) return field + "wants seconds, a number of at least 0";
-            step.seconds = value.get<double>();
-            return {};
+            value.get(step.seconds, SECONDS);
+            return;
         case Kind::Move:
         case Kind::Click:
         case Kind::RightClick:
-            if (!is_point(value)) return field + "wants a point [x, y]";
-            step.point = to_point(value);
-            return {};
+            value.get(step.point, POINT);
+            return;
         case Kind::ClickNode:
         case Kind::WaitFor:
         case Kind::ExpectNode:
         case Kind::ExpectNoNode:
-            if (!is_path(value)) return field + "wants a node path";
-            step.path = value.get<std::string>();
-            return {};
+        case Kind::Screenshot:
+            read_path(value, step.path);
+            return;
         case Kind::Key:
         case Kind::HoldKey:
-            if (value.is_string())
-                for (auto [key_name, key] : KEYS)
-                    if (value.get<std::string>() == key_name) {
-                        step.key = key;
-                        return {};
-                    }
-            return field + "wants one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11; found " + value.dump();
+            value.get(step.key, std::span<const std::pair<const char*, Key>>(KEYS));
+            return;
         case Kind::Hold:
-            if (!is_point(value)) return field + "wants a point [x, y]";
-            step.point = step.release_point = to_point(value);
-            return {};
+            if (value.get(step.point, POINT)) step.release_point = step.point;
+            return;
         case Kind::Drag:
-            if (!value.is_array() || value.size() != 2 || !is_point(value[0]) || !is_point(value[1]))
-                return field + "wants [[x, y], [x, y]], from and to";
-            step.point = to_point(value[0]);
-            step.release_point = to_point(value[1]);
-            return {};
+            if (value.size() != 2) return value.fault("expected [[x, y], [x, y]], from and to");
+            value.element(0).get(step.point, POINT);
+            value.element(1).get(step.release_point, POINT);
+            return;
         case Kind::ExpectText:
-            if (!value.is_array() || value.size() != 2 || !is_path(value[0]) || !value[1].is_string())
-                return field + "wants [node path, text]";
-            step.path = value[0].get<std::string>();
-            step.text = value[1].get<std::string>();
-            return {};
+            if (value.size() != 2) return value.fault("expected [node path, text]");
+            {
+                ContentReader path = value.element(0);
+                read_path(path, step.path);
+            }
+            value.element(1).get(step.text);
+            return;
         case Kind::ExpectQuit:
-            if (!value.is_boolean()) return field + "wants true or false";
-            step.quit = value.get<bool>();
-            return {};
-        case Kind::Screenshot:
-            if (!is_path(value)) return field + "wants a file name";
-            step.path = value.get<std::string>();
-            return {};
+            value.get(step.quit);
+            return;
     }
-    return {};
 }
 
 bool holds(Kind kind) { return kind == Kind::HoldKey || kind == Kind::Hold || kind == Kind::Drag; }
 
-// The frames of a hold or drag and where a hold lets go; returns what is wrong, or nothing.
-std::string read_hold_fields(const json& object, ScenarioStep& step) {
-    if (object.contains("frames")) {
-        if (!holds(step.kind)) return "unknown field 'frames' (only hold_key, hold and drag have one)";
-        const json& frames = object["frames"];
-        if (!frames.is_number_integer() || frames.get<int64_t>() < 1 || frames.get<int64_t>() > 1000000)
-            return "'frames' wants a whole number of at least 1";
-        step.frames = frames.get<int>();
+// The frames of a hold or drag, and where a hold lets go.
+void read_hold_fields(ContentReader& object, ScenarioStep& step) {
+    if (auto frames = object.field("frames", false)) {
+        if (!holds(step.kind)) return frames->fault("unknown field (only hold_key, hold and drag have one)");
+        frames->get(step.frames, FRAMES);
     }
-    if (object.contains("release_at")) {
-        if (step.kind != Kind::Hold) return "unknown field 'release_at' (only hold has one)";
-        if (!is_point(object["release_at"])) return "'release_at' wants a point [x, y]";
-        step.release_point = to_point(object["release_at"]);
+    if (auto release = object.field("release_at", false)) {
+        if (step.kind != Kind::Hold) return release->fault("unknown field (only hold has one)");
+        release->get(step.release_point, POINT);
     }
-    return {};
 }
 
-// Reads one step; returns what is wrong with it, or nothing.
-std::string read_step(const json& object, ScenarioStep& step) {
-    if (!object.is_object()) return "a step is an object such as {\"advance\": 1}";
+// Reads one step: exactly one kind, wait_for's timeout and the fields of a hold.
+void read_step(ContentReader& object, ScenarioStep& step) {
+    if (!object.is_object()) return object.fault("expected an object such as {\"advance\": 1}");
     const char* kind_name = nullptr;
-    for (const auto& [field, value] : object.items()) {
-        if (field == "timeout" || field == "frames" || field == "release_at") continue;
+    object.each_field([&](const std::string& field, ContentReader& value) {
+        if (field == "timeout" || field == "frames" || field == "release_at") return;
         const char* found = nullptr;
         for (auto [name, kind] : KINDS)
             if (field == name) {
                 found = name;
-                step.kind = kind;
+                if (!kind_name) step.kind = kind;
             }
-        if (!found) return "unknown field '" + field + "'";
-        if (kind_name) return std::string("two step kinds, '") + kind_name + "' and '" + found + "'";
+        if (!found) return value.fault("unknown field");
+        if (kind_name) return value.fault(std::string("a second step kind beside '") + kind_name + "'");
         kind_name = found;
+        read_value(value, step);
+    });
+    if (!kind_name) return object.fault("no step kind");
+    if (step.kind == Kind::WaitFor) step.seconds = ScenarioStep::DEFAULT_TIMEOUT;
+    if (auto timeout = object.field("timeout", false)) {
+        if (step.kind != Kind::WaitFor) return timeout->fault("unknown field (only wait_for has one)");
+        if (timeout->get(step.seconds, SECONDS) && step.seconds == 0) timeout->fault("expected seconds above 0");
     }
-    if (!kind_name) return "no step kind";
-    if (object.contains("timeout")) {
-        if (step.kind != Kind::WaitFor) return "unknown field 'timeout' (only wait_for has one)";
-        const json& timeout = object["timeout"];
-        if (!timeout.is_number() || timeout.get<double>() <= 0) return "'timeout' wants seconds, a number above 0";
-        step.seconds = timeout.get<double>();
-    } else if (step.kind == Kind::WaitFor) {
-        step.seconds = ScenarioStep::DEFAULT_TIMEOUT;
-    }
-    if (std::string problem = read_value(kind_name, object[kind_name], step); !problem.empty()) return problem;
-    return read_hold_fields(object, step);
+    read_hold_fields(object, step);
 }
 
 bool is_shown(const Node* node) {
@@ -316,51 +297,50 @@ const char* ScenarioStep::kind_name(Kind kind) {
     return "?";
 }
 
-std::optional<Scenario> load_scenario(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
+namespace {
+
+// The first fault as the one line of a refused file.
+std::string first_fault(const FaultLog& log) {
+    const ContentFault& fault = log.faults().front();
+    return fault.file + ": " + (fault.field.empty() ? "" : fault.field + ": ") + fault.problem;
+}
+
+std::optional<Scenario> read_scenario(const ContentDocument& document, const std::string& file, FaultLog& log) {
+    Scenario scenario;
+    scenario.file = file;
+    {
+        ContentReader top(document, file, log);
+        if (top.read_optional("watchdog", scenario.watchdog, SECONDS) && scenario.watchdog == 0)
+            top.fault("watchdog", "expected game seconds above 0");
+        auto steps = top.field("steps");
+        if (steps && steps->is_array()) {
+            for (std::size_t i = 0; i < steps->size(); ++i) {
+                ContentReader object = steps->element(i, "step " + std::to_string(i + 1));
+                ScenarioStep step;
+                read_step(object, step);
+                scenario.steps.push_back(std::move(step));
+            }
+        } else if (steps) {
+            steps->fault("expected a list of steps");
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_scenario(text.str(), file.string(), error);
+    if (!log.empty()) return std::nullopt;
+    return scenario;
+}
+
+}  // namespace
+
+std::optional<Scenario> load_scenario(const std::filesystem::path& file, std::string& error) {
+    FaultLog log(FaultLog::Echo::quiet);
+    auto scenario = read_scenario(read_content(file, file.string(), log), file.string(), log);
+    if (!scenario) error = first_fault(log);
+    return scenario;
 }
 
 std::optional<Scenario> parse_scenario(std::string_view text, const std::string& file, std::string& error) {
-    json document;
-    try {
-        document = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        error = file + ": not JSON: " + e.what();
-        return std::nullopt;
-    }
-    Scenario scenario;
-    scenario.file = file;
-    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
-        error = file + ": a scenario is an object with a list of \"steps\"";
-        return std::nullopt;
-    }
-    for (const auto& [field, value] : document.items()) {
-        if (field == "steps") continue;
-        if (field != "watchdog") {
-            error = file + ": unknown field '" + field + "'";
-            return std::nullopt;
-        }
-        if (!value.is_number() || value.get<double>() <= 0) {
-            error = file + ": 'watchdog' wants game seconds, a number above 0";
-            return std::nullopt;
-        }
-        scenario.watchdog = value.get<double>();
-    }
-    for (const json& object : document["steps"]) {
-        ScenarioStep step;
-        if (std::string problem = read_step(object, step); !problem.empty()) {
-            error = file + ": step " + std::to_string(scenario.steps.size() + 1) + ": " + problem;
-            return std::nullopt;
-        }
-        scenario.steps.push_back(std::move(step));
-    }
+    FaultLog log(FaultLog::Echo::quiet);
+    auto scenario = read_scenario(parse_content(text, file, log), file, log);
+    if (!scenario) error = first_fault(log);
     return scenario;
 }
 

@@ -20,6 +20,19 @@ bool is_neutral(char32_t cp) {
     return cp < 0x80 && !((cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'));
 }
 
+// SDL_ttf rounds ascent, descent and height each on its own, and draws underscores and
+// descenders below both: the line reaches down to the lowest of them, or they lose rows.
+int line_descent(TTF_Font* font) {
+    int descent = std::max(-TTF_FontDescent(font), TTF_FontHeight(font) - TTF_FontAscent(font));
+    for (char32_t cp : std::u32string_view(U"_gjpqyą")) {
+        int min_x, max_x, min_y, max_y, advance;
+        if (TTF_GlyphIsProvided32(font, cp) &&
+            TTF_GlyphMetrics32(font, cp, &min_x, &max_x, &min_y, &max_y, &advance) == 0)
+            descent = std::max(descent, -min_y);
+    }
+    return descent;
+}
+
 std::string language_of(std::string_view locale) {
     size_t cut = locale.find_first_of("_-.@");
     return std::string(locale.substr(0, cut));
@@ -81,12 +94,17 @@ FontLibrary::OpenFont* FontLibrary::open(int face, int size, bool bold) {
     if (face < 0 || face >= face_count()) return nullptr;
     size = std::clamp(size, 1, MAX_SIZE);
     auto key = std::make_tuple(face, size, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.font ? &it->second : nullptr;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.last_use = ++uses_;
+        return it->second.font ? &it->second : nullptr;
+    }
 
+    close_least_used();
     const Face& f = faces_[size_t(face)];
     bool real_bold = bold && f.bold_path;
     const std::string& path = real_bold ? *f.bold_path : f.regular_path;
     OpenFont& entry = fonts_[key];
+    entry.last_use = ++uses_;
     entry.font = TTF_OpenFontIndex(path.c_str(), size, real_bold ? f.bold_index : f.regular_index);
     if (!entry.font) {
         std::fprintf(stderr, "FONT NOT OPENED: %s (%s)\n", path.c_str(), TTF_GetError());
@@ -94,7 +112,22 @@ FontLibrary::OpenFont* FontLibrary::open(int face, int size, bool bold) {
     }
     // Set once, before any glyph is cached: style changes flush the cache.
     if (bold && !real_bold) TTF_SetFontStyle(entry.font, TTF_STYLE_BOLD);
+    entry.descent = line_descent(entry.font);
     return &entry;
+}
+
+void FontLibrary::close_least_used() {
+    // Cached line pictures are textures of their own: closing a font loses none of them.
+    size_t closable = 0;
+    auto oldest = fonts_.end();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it) {
+        if (it->second.atlas) continue;
+        ++closable;
+        if (oldest == fonts_.end() || it->second.last_use < oldest->second.last_use) oldest = it;
+    }
+    if (closable < MAX_OPEN_FONTS) return;
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
 }
 
 TTF_Font* FontLibrary::font(int face, int size, bool bold) {
@@ -112,7 +145,7 @@ GlyphAtlas* FontLibrary::glyph_atlas(int face, int size, bool bold) {
 LineMetrics FontLibrary::face_metrics(int face, int size, bool bold) {
     TTF_Font* f = font(face, size, bold);
     if (!f) return {};
-    return {TTF_FontAscent(f), -TTF_FontDescent(f)};
+    return {TTF_FontAscent(f), open(face, size, bold)->descent};
 }
 
 int FontLibrary::face_for(char32_t cp, int size, bool bold, int current) {
@@ -230,8 +263,8 @@ SurfacePtr FontLibrary::render_line(std::string_view text, int size, FontStyle s
     }
 
     const SDL_PixelFormat* f = line->format;
-    uint32_t rgb = (uint32_t(color.r8()) << f->Rshift) | (uint32_t(color.g8()) << f->Gshift) |
-                   (uint32_t(color.b8()) << f->Bshift);
+    uint32_t rgb =
+        (uint32_t(color.r8()) << f->Rshift) | (uint32_t(color.g8()) << f->Gshift) | (uint32_t(color.b8()) << f->Bshift);
     unsigned alpha = color.a8();
     SDL_LockSurface(line);
     for (int y = 0; y < line->h; ++y) {
@@ -247,8 +280,8 @@ SurfacePtr FontLibrary::render_line(std::string_view text, int size, FontStyle s
 }
 
 std::shared_ptr<Texture> FontLibrary::cached_line(std::string_view text, int size, FontStyle style, Color color) {
-    uint32_t rgba = (uint32_t(color.r8()) << 24) | (uint32_t(color.g8()) << 16) | (uint32_t(color.b8()) << 8) |
-                    color.a8();
+    uint32_t rgba =
+        (uint32_t(color.r8()) << 24) | (uint32_t(color.g8()) << 16) | (uint32_t(color.b8()) << 8) | color.a8();
     return line_cache_.get(TextKey{std::string(text), size, style, rgba},
                            [&] { return Texture::from_surface(render_line(text, size, style, color).release()); });
 }

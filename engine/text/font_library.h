@@ -4,7 +4,9 @@
 // the chain that has its characters (Latin and Cyrillic, then Japanese or Chinese
 // forms by locale, then symbols); the runs share one baseline. Every face, pixel
 // size and weight is its own TTF_Font, opened on first use, because changing the
-// size or style of a font flushes its glyph cache.
+// size or style of a font flushes its glyph cache. Each open font holds a FreeType
+// face (~0.3 MiB), so only the fonts used last stay open: a label fitting its size
+// tries dozens and shows one.
 
 #include <SDL.h>
 
@@ -69,8 +71,13 @@ public:
     void set_locale(std::string_view locale);
     const std::vector<int>& chain() const { return chain_; }
 
-    // --- fonts, opened on first use; null when the face file does not open
+    // At most this many fonts stay open besides those with a glyph atlas.
+    static constexpr size_t MAX_OPEN_FONTS = 24;
+
+    // --- fonts, opened on first use; null when the face file does not open. A font
+    // returned stays open until MAX_OPEN_FONTS other fonts have been asked for.
     TTF_Font* font(int face, int size, bool bold);
+    size_t open_font_count() const { return fonts_.size(); }
     LineMetrics face_metrics(int face, int size, bool bold);
     GlyphAtlas* glyph_atlas(int face, int size, bool bold);
 
@@ -87,8 +94,7 @@ public:
     // Blended RGBA32 picture of the line (null for empty text).
     SurfacePtr render_line(std::string_view text, int size, FontStyle style = {}, Color color = WHITE);
     // The same as a texture through the text cache: an unchanged line is never rendered twice.
-    std::shared_ptr<Texture> cached_line(std::string_view text, int size, FontStyle style = {},
-                                         Color color = WHITE);
+    std::shared_ptr<Texture> cached_line(std::string_view text, int size, FontStyle style = {}, Color color = WHITE);
     const TextCache<std::shared_ptr<Texture>>& line_cache() const { return line_cache_; }
 
 private:
@@ -101,13 +107,17 @@ private:
     };
     struct OpenFont {
         TTF_Font* font = nullptr;
-        std::unique_ptr<GlyphAtlas> atlas;
+        std::unique_ptr<GlyphAtlas> atlas;  // its pages are drawn from: never closed
+        uint64_t last_use = 0;
+        int descent = 0;  // a line's bottom below the baseline
     };
     OpenFont* open(int face, int size, bool bold);
+    void close_least_used();
 
     std::vector<Face> faces_;
     std::vector<int> chain_;
     std::map<std::tuple<int, int, bool>, OpenFont> fonts_;
+    uint64_t uses_ = 0;
     TextCache<std::shared_ptr<Texture>> line_cache_;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/text/po_file.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -16,7 +15,7 @@ std::string_view trim(std::string_view s) {
 
 class PoReader {
 public:
-    explicit PoReader(std::string_view name) : name_(name) {}
+    PoReader(const std::string& name, FaultLog& log) : name_(name), log_(log) {}
 
     PoFile read(std::string_view text) {
         size_t pos = 0;
@@ -33,9 +32,7 @@ public:
 
 private:
     void fail(const std::string& what, int line = 0) {
-        std::fprintf(stderr, "PO ERROR: %.*s:%d: %s\n", int(name_.size()), name_.data(), line ? line : line_,
-                     what.c_str());
-        ++out_.errors;
+        log_.add(name_, "line " + std::to_string(line ? line : line_), what);
         broken_ = true;
         target_ = nullptr;
     }
@@ -139,11 +136,21 @@ private:
                 return std::nullopt;
             }
             switch (char e = s[++i]) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
                 default:
                     fail(std::string("unknown escape \\") + e);
                     return std::nullopt;
@@ -152,7 +159,8 @@ private:
         return out;
     }
 
-    std::string_view name_;
+    const std::string& name_;
+    FaultLog& log_;
     int line_ = 0;
     PoFile out_;
     PoEntry entry_;
@@ -161,17 +169,19 @@ private:
 };
 }  // namespace
 
-PoFile parse_po(std::string_view text, std::string_view name) { return PoReader(name).read(text); }
+PoFile parse_po(std::string_view text, const std::string& name, FaultLog& log) {
+    return PoReader(name, log).read(text);
+}
 
-std::optional<PoFile> load_po(const std::filesystem::path& path) {
+std::optional<PoFile> load_po(const std::filesystem::path& path, const std::string& name, FaultLog& log) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "PO ERROR: %s: cannot be read\n", path.string().c_str());
+        log.add(name, "", "cannot be read");
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    return parse_po(text.str(), path.string());
+    return parse_po(text.str(), name, log);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // Reads gettext PO files, the format translators' tools edit: entries of msgctxt,
 // msgid, msgid_plural and msgstr (or msgstr[n]) with strings that may continue
 // over several quoted lines, C escapes, comments and "#, fuzzy" flags. A fault
-// prints one line naming the file and line, drops that entry and reading goes on.
+// names the file and line ("line 12"), drops that entry and reading goes on.
 
 #include <filesystem>
 #include <optional>
@@ -10,25 +10,26 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/fault_log.h"
+
 namespace engine {
 
 struct PoEntry {
-    std::string context;               // msgctxt, empty when absent
-    std::string id;                    // msgid; "" is the file's header
+    std::string context;  // msgctxt, empty when absent
+    std::string id;       // msgid; "" is the file's header
     std::string id_plural;
     std::vector<std::string> strings;  // msgstr, or msgstr[0], msgstr[1] …
     bool fuzzy = false;
-    int line = 0;                      // where the entry starts
+    int line = 0;  // where the entry starts
 };
 
 struct PoFile {
     std::vector<PoEntry> entries;
-    int errors = 0;
 };
 
 // `name` is how the faults name the file.
-PoFile parse_po(std::string_view text, std::string_view name);
-// Nullopt (with one line on stderr) when the file cannot be read.
-std::optional<PoFile> load_po(const std::filesystem::path& path);
+PoFile parse_po(std::string_view text, const std::string& name, FaultLog& log);
+// Nullopt (after a fault) when the file cannot be read.
+std::optional<PoFile> load_po(const std::filesystem::path& path, const std::string& name, FaultLog& log);
 
 }  // namespace engine

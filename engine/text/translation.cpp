@@ -18,7 +18,8 @@ std::string context_key(std::string_view context, std::string_view key) {
 }
 }  // namespace
 
-Translation::Translation(ContentPaths paths, std::string folder) : paths_(std::move(paths)), folder_(std::move(folder)) {
+Translation::Translation(ContentPaths paths, std::string folder, FaultLog::Echo echo)
+    : paths_(std::move(paths)), folder_(std::move(folder)), faults_(echo) {
     english_ = table(FALLBACK_LOCALE);
     locale_ = std::string(FALLBACK_LOCALE);
     current_ = english_;
@@ -41,7 +42,7 @@ const Translation::Table* Translation::table(std::string_view locale) {
         auto path = paths_.resolve(folder_ + "/" + candidate + ".po");
         if (!path) continue;
         Table entries;
-        if (auto file = load_po(*path)) {
+        if (auto file = load_po(*path, folder_ + "/" + candidate + ".po", faults_)) {
             for (PoEntry& e : file->entries)
                 if (!e.id.empty() && !e.fuzzy && !e.strings.empty() && !e.strings[0].empty())
                     entries[context_key(e.context, e.id)] = std::move(e.strings[0]);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/signal.h"
 
@@ -20,8 +21,10 @@ class Translation {
 public:
     static constexpr std::string_view FALLBACK_LOCALE = "en";
 
-    // Reads the English table at once; other locales when first used.
-    explicit Translation(ContentPaths paths, std::string folder = "locale");
+    // Reads the English table at once; other locales when first used. PO faults go to
+    // faults(), echoed to stderr unless `echo` says quiet.
+    explicit Translation(ContentPaths paths, std::string folder = "locale",
+                         FaultLog::Echo echo = FaultLog::Echo::stderr_line);
 
     // --- locale
     // Takes "ru" or a regional form such as "ru_RU" (read from ru.po when there is no ru_RU.po).
@@ -39,6 +42,8 @@ public:
     std::vector<std::string> missing_keys(std::string_view locale);
     // Whether `locale`'s own table has `key` (no fallback).
     bool translates(std::string_view locale, std::string_view key);
+    // Faults of the PO files read so far.
+    const FaultLog& faults() const { return faults_; }
 
 private:
     using Table = std::unordered_map<std::string, std::string>;
@@ -48,8 +53,9 @@ private:
 
     ContentPaths paths_;
     std::string folder_;
+    FaultLog faults_;
     std::string locale_;
-    std::map<std::string, Table, std::less<>> tables_;  // by file stem
+    std::map<std::string, Table, std::less<>> tables_;          // by file stem
     std::map<std::string, std::string, std::less<>> resolved_;  // locale name → file stem ("" for none)
     const Table* current_ = nullptr;
     const Table* english_ = nullptr;

@@ -17,21 +17,23 @@
 //
 // A key's "trans" and "ease" shape the move to the next key (linear by default).
 // Values: true/false (bool), a number (float), [x, y] (Vec2), [r, g, b], [r, g, b, a]
-// or "#rrggbb[aa]" (Color); every key of a track holds the same kind. A fault prints
-// one line naming the source and the field and drops that key, track or animation.
+// or "#rrggbb[aa]" (Color); every key of a track holds the same kind. Times and
+// lengths lie between 0 and 3600 s. A fault (an unknown field too) is one line naming
+// the file and the field, and drops that key, track or animation.
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/content/content_reader.h"
 #include "engine/time/animation.h"
 
 namespace engine {
 
-std::map<std::string, Animation> parse_animations(const nlohmann::json& data, std::string_view source);
-// Reads the file (comments allowed); an unreadable file prints one line and gives none.
-std::map<std::string, Animation> load_animations_file(const std::filesystem::path& path);
+std::map<std::string, Animation> parse_animations(ContentReader& data);
+// Reads the file (comments allowed); `label` names it in faults. An unreadable file gives none.
+std::map<std::string, Animation> load_animations_file(const std::filesystem::path& path, const std::string& label,
+                                                      FaultLog& log);
 
 }  // namespace engine

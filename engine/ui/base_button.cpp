@@ -5,7 +5,7 @@
 
 namespace engine {
 
-BaseButton::BaseButton(std::string name) : Control(std::move(name)) { set_focus_mode(FocusMode::Click); }
+BaseButton::BaseButton(std::string name) : Control(std::move(name)) {}
 
 void BaseButton::set_disabled(bool disabled) {
     disabled_ = disabled;

@@ -1,8 +1,11 @@
 #pragma once
 // What every clickable control shares: a left click pressed and released on it
-// presses it; in toggle mode the press flips `button_pressed`. A disabled button
-// takes its clicks without acting on them but still reports them, so that a
-// listener (the sound manager) can answer a refused press.
+// presses it; in toggle mode the press flips `button_pressed`. Enter and Space press
+// it while it has the keyboard focus, which a click does not give (Space may mean
+// something else on the screen around it): a screen that wants keys on a button
+// asks for the focus with a focus mode or a grab. A disabled button takes its
+// clicks without acting on them but still reports them, so that a listener (the
+// sound manager) can answer a refused press.
 
 #include "engine/ui/control.h"
 

@@ -40,7 +40,10 @@ public:
     // Never smaller than the minimum size.
     void set_size(Vec2 s);
     Rect2 get_rect() const { return {position_, size_}; }
-    void set_rect(Rect2 r) { set_position(r.position); set_size(r.size); }
+    void set_rect(Rect2 r) {
+        set_position(r.position);
+        set_size(r.size);
+    }
     // Bounding box on the canvas.
     Rect2 get_global_rect() const;
     Vec2 get_global_position() const { return get_global_transform().origin; }
@@ -63,11 +66,24 @@ public:
     void update_minimum_size();
     int get_h_size_flags() const { return h_flags_; }
     int get_v_size_flags() const { return v_flags_; }
-    void set_h_size_flags(int f) { h_flags_ = f; update_minimum_size(); }
-    void set_v_size_flags(int f) { v_flags_ = f; update_minimum_size(); }
-    void set_size_flags(int h, int v) { h_flags_ = h; v_flags_ = v; update_minimum_size(); }
+    void set_h_size_flags(int f) {
+        h_flags_ = f;
+        update_minimum_size();
+    }
+    void set_v_size_flags(int f) {
+        v_flags_ = f;
+        update_minimum_size();
+    }
+    void set_size_flags(int h, int v) {
+        h_flags_ = h;
+        v_flags_ = v;
+        update_minimum_size();
+    }
     float get_stretch_ratio() const { return stretch_ratio_; }
-    void set_stretch_ratio(float r) { stretch_ratio_ = r; update_minimum_size(); }
+    void set_stretch_ratio(float r) {
+        stretch_ratio_ = r;
+        update_minimum_size();
+    }
 
     // --- mouse
     MouseFilter get_mouse_filter() const { return mouse_filter_; }
@@ -76,7 +92,7 @@ public:
     virtual bool has_point(Vec2 local) const { return Rect2({0, 0}, size_).has_point(local); }
     bool is_hovered() const { return hovered_; }
 
-    // --- focus
+    // --- focus: every control starts at FocusMode::None; a screen opts in
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode m) { focus_mode_ = m; }
     bool has_focus() const { return focused_; }

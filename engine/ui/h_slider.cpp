@@ -8,7 +8,7 @@
 
 namespace engine {
 
-HSlider::HSlider(std::string name) : Range(std::move(name)) { set_focus_mode(FocusMode::Click); }
+HSlider::HSlider(std::string name) : Range(std::move(name)) {}
 
 void HSlider::follow(float x) {
     float span = get_size().x - GRABBER_SIZE;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -11,37 +12,101 @@ namespace engine {
 namespace {
 constexpr float PI_F = 3.14159265f;
 
-// Outline of a rectangle with round corners, clockwise from the top-left arc.
-std::vector<Vec2> rounded(Rect2 r, float radius) {
-    radius = std::clamp(radius, 0.f, std::min(r.size.x, r.size.y) / 2);
-    if (radius < 0.5f) return {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}};
-    int steps = std::clamp(int(radius / 2), 3, 12);
-    Vec2 centres[4] = {{r.position.x + radius, r.position.y + radius},
-                       {r.end().x - radius, r.position.y + radius},
-                       {r.end().x - radius, r.end().y - radius},
-                       {r.position.x + radius, r.end().y - radius}};
+float clamp_radius(Rect2 r, float radius) { return std::clamp(radius, 0.f, std::min(r.size.x, r.size.y) / 2); }
+
+int arc_steps(float radius) { return std::clamp(int(radius / 2), 3, 12); }
+
+// The quarter arc of corner `corner` (clockwise from the top left), from its start.
+std::vector<Vec2> arc(Vec2 centre, float radius, int corner) {
+    int steps = arc_steps(radius);
     std::vector<Vec2> points;
-    points.reserve(size_t(4 * (steps + 1)));
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = PI_F + corner * PI_F / 2;
-        for (int i = 0; i <= steps; ++i) {
-            float a = start + (PI_F / 2) * float(i) / float(steps);
-            points.push_back(centres[corner] + Vec2{std::cos(a), std::sin(a)} * radius);
-        }
+    points.reserve(size_t(steps + 1));
+    float start = PI_F + float(corner) * PI_F / 2;
+    for (int i = 0; i <= steps; ++i) {
+        float a = start + (PI_F / 2) * float(i) / float(steps);
+        points.push_back(centre + Vec2{std::cos(a), std::sin(a)} * radius);
     }
     return points;
 }
 
-void fill(Canvas& canvas, Rect2 r, float radius, Color color) {
-    if (r.size.x <= 0 || r.size.y <= 0 || color.a <= 0) return;
-    if (radius < 0.5f)
+std::vector<Vec2> corner_centres(Rect2 r, float radius) {
+    return {{r.position.x + radius, r.position.y + radius},
+            {r.end().x - radius, r.position.y + radius},
+            {r.end().x - radius, r.end().y - radius},
+            {r.position.x + radius, r.end().y - radius}};
+}
+
+// Outline of a rectangle with round corners, clockwise from the top-left arc.
+std::vector<Vec2> rounded(Rect2 r, float radius) {
+    radius = clamp_radius(r, radius);
+    if (radius < 0.5f) return {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}};
+    std::vector<Vec2> points;
+    std::vector<Vec2> centres = corner_centres(r, radius);
+    for (int corner = 0; corner < 4; ++corner) {
+        std::vector<Vec2> part = arc(centres[corner], radius, corner);
+        points.insert(points.end(), part.begin(), part.end());
+    }
+    return points;
+}
+
+bool contains(Rect2 outer, Rect2 r) {
+    return r.position.x >= outer.position.x && r.position.y >= outer.position.y && r.end().x <= outer.end().x &&
+           r.end().y <= outer.end().y;
+}
+
+// What is left of `r` outside `hole`, as up to four rectangles.
+void fill_around(Canvas& canvas, Rect2 r, const std::optional<Rect2>& hole, Color color) {
+    if (r.size.x <= 0 || r.size.y <= 0) return;
+    if (!hole || !r.intersects(*hole)) {
         canvas.draw_rect(r, color);
-    else
-        canvas.draw_polygon(rounded(r, radius), color);
+        return;
+    }
+    float x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
+    float hx0 = std::max(x0, hole->position.x), hy0 = std::max(y0, hole->position.y);
+    float hx1 = std::min(x1, hole->end().x), hy1 = std::min(y1, hole->end().y);
+    const Rect2 pieces[] = {{x0, y0, x1 - x0, hy0 - y0},
+                            {x0, hy1, x1 - x0, y1 - hy1},
+                            {x0, hy0, hx0 - x0, hy1 - hy0},
+                            {hx1, hy0, x1 - hx1, hy1 - hy0}};
+    for (const Rect2& piece : pieces)
+        if (piece.size.x > 0 && piece.size.y > 0) canvas.draw_rect(piece, color);
+}
+
+// A rounded rectangle as pieces the software renderer draws cheaply: rectangles for
+// the middle and the edges, a small triangle fan in each corner (a polygon of the
+// whole shape is rasterised over all its area). Nothing is drawn inside `hole`, which
+// the caller covers with something opaque afterwards.
+void fill(Canvas& canvas, Rect2 r, float radius, Color color, const std::optional<Rect2>& hole = {}) {
+    if (r.size.x <= 0 || r.size.y <= 0 || color.a <= 0) return;
+    radius = clamp_radius(r, radius);
+    if (radius < 0.5f) {
+        fill_around(canvas, r, hole, color);
+        return;
+    }
+    float x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
+    fill_around(canvas, {x0, y0 + radius, x1 - x0, y1 - y0 - 2 * radius}, hole, color);
+    fill_around(canvas, {x0 + radius, y0, x1 - x0 - 2 * radius, radius}, hole, color);
+    fill_around(canvas, {x0 + radius, y1 - radius, x1 - x0 - 2 * radius, radius}, hole, color);
+    std::vector<Vec2> centres = corner_centres(r, radius);
+    for (int corner = 0; corner < 4; ++corner) {
+        Vec2 at{corner == 1 || corner == 2 ? x1 - radius : x0, corner >= 2 ? y1 - radius : y0};
+        if (hole && contains(*hole, {at, {radius, radius}})) continue;
+        std::vector<Vec2> fan = arc(centres[corner], radius, corner);
+        fan.insert(fan.begin(), centres[corner]);
+        canvas.draw_polygon(fan, color);
+    }
 }
 
 Rect2 shrink(Rect2 r, const Sides& s) {
     return {{r.position.x + s.left, r.position.y + s.top}, {r.size.x - s.left - s.right, r.size.y - s.top - s.bottom}};
+}
+
+// The largest band of a rounded rectangle without its corners: wholly covered by it.
+Rect2 solid_core(Rect2 r, float radius) {
+    radius = clamp_radius(r, radius);
+    Rect2 wide{r.position.x, r.position.y + radius, r.size.x, r.size.y - 2 * radius};
+    Rect2 tall{r.position.x + radius, r.position.y, r.size.x - 2 * radius, r.size.y};
+    return wide.size.x * wide.size.y >= tall.size.x * tall.size.y ? wide : tall;
 }
 }  // namespace
 
@@ -52,6 +117,17 @@ Rect2 StyleBox::content_rect(Rect2 box) const {
 }
 
 void StyleBox::draw(Canvas& canvas, Rect2 box) const {
+    bool bordered = border_color.a > 0 && border.size().x + border.size().y > 0;
+    Rect2 inner = shrink(box, border);
+    float inner_radius =
+        std::max(0.f, corner_radius - std::max({border.left, border.top, border.right, border.bottom}));
+    float shown = canvas.modulate().a;
+    bool opaque_inside = bg_color.a * shown >= 1;
+    // What the panel itself covers opaquely: nothing under it needs drawing.
+    std::optional<Rect2> covered;
+    if (opaque_inside)
+        covered =
+            bordered && border_color.a * shown < 1 ? solid_core(inner, inner_radius) : solid_core(box, corner_radius);
     if (shadow_color.a > 0 && shadow_size > 0) {
         // A soft edge in a few translucent rings.
         int rings = std::clamp(int(shadow_size / 2), 1, 4);
@@ -59,19 +135,16 @@ void StyleBox::draw(Canvas& canvas, Rect2 box) const {
             float grow = shadow_size * float(i) / float(rings);
             Rect2 r = box.grow(grow);
             r.position += shadow_offset;
-            fill(canvas, r, corner_radius + grow, shadow_color.with_alpha(shadow_color.a / float(rings + 1)));
+            fill(canvas, r, corner_radius + grow, shadow_color.with_alpha(shadow_color.a / float(rings + 1)), covered);
         }
     }
-    bool bordered = border_color.a > 0 && border.size().x + border.size().y > 0;
-    Rect2 inner = shrink(box, border);
-    float inner_radius = std::max(0.f, corner_radius - std::max({border.left, border.top, border.right, border.bottom}));
     if (!bordered) {
         fill(canvas, box, corner_radius, bg_color);
         return;
     }
-    if (bg_color.a >= 1) {
-        // Opaque: the border is what the inside leaves of the outer shape.
-        fill(canvas, box, corner_radius, border_color);
+    if (opaque_inside) {
+        // The border is what the inside leaves of the outer shape.
+        fill(canvas, box, corner_radius, border_color, solid_core(inner, inner_radius));
         fill(canvas, inner, inner_radius, bg_color);
         return;
     }

@@ -1,19 +1,16 @@
 #include "engine/ui/theme.h"
 
-#include <cstdio>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
+#include <vector>
 
+#include "engine/content/content_reader.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/resources.h"
 
 namespace engine {
 
 namespace {
-using nlohmann::json;
 
 constexpr std::pair<const char*, Color Theme::*> COLORS[] = {
     {"font_color", &Theme::font_color},
@@ -45,64 +42,48 @@ constexpr std::pair<const char*, StyleBox Theme::*> BOXES[] = {
     {"scroll_grabber", &Theme::scroll_grabber},
 };
 
-// Reads files with one line per fault, naming the file and the field.
-class Reader {
-public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
+// Sizes of the look: far past any real one, never a wild number.
+constexpr Limits<float> LENGTH{0, 1000};
+constexpr Limits<float> OFFSET{-1000, 1000};
 
-    void fault(const std::string& field, const char* what) const {
-        std::fprintf(stderr, "THEME %s: %s %s\n", file_.c_str(), field.c_str(), what);
+// A number for every side, or [left, top, right, bottom].
+void read_sides(ContentReader& box, const char* key, Sides& out) {
+    auto value = box.field(key, false);
+    if (!value) return;
+    float all = 0;
+    std::vector<float> parts;
+    if (value->is_number()) {
+        if (value->get(all, LENGTH)) out = Sides::all(all);
+    } else if (value->is_array() && value->size() == 4) {
+        if (value->get(parts, LENGTH) && parts.size() == 4) out = {parts[0], parts[1], parts[2], parts[3]};
+    } else {
+        value->fault("expected a number or [left, top, right, bottom]");
     }
-    bool color(const json& v, const std::string& field, Color& out) const {
-        std::optional<Color> c = v.is_string() ? Color::from_hex(v.get<std::string>()) : std::nullopt;
-        if (!c) {
-            fault(field, "is not a colour");
-            return false;
-        }
-        out = *c;
-        return true;
-    }
-    bool number(const json& v, const std::string& field, float& out) const {
-        if (!v.is_number()) {
-            fault(field, "is not a number");
-            return false;
-        }
-        out = v.get<float>();
-        return true;
-    }
-    void sides(const json& v, const std::string& field, Sides& out) const {
-        float n = 0;
-        if (v.is_number()) {
-            number(v, field, n);
-            out = Sides::all(n);
-        } else if (v.is_array() && v.size() == 4) {
-            float* parts[4] = {&out.left, &out.top, &out.right, &out.bottom};
-            for (size_t i = 0; i < 4; ++i) number(v[i], field, *parts[i]);
-        } else {
-            fault(field, "is neither a number nor [left, top, right, bottom]");
-        }
-    }
-    void box(const json& v, const std::string& name, StyleBox& out) const {
-        if (!v.is_object()) return fault(name, "is not an object");
-        for (auto& [key, value] : v.items()) {
-            std::string field = name + "." + key;
-            if (key == "bg_color") color(value, field, out.bg_color);
-            else if (key == "border_color") color(value, field, out.border_color);
-            else if (key == "shadow_color") color(value, field, out.shadow_color);
-            else if (key == "border") sides(value, field, out.border);
-            else if (key == "content_margin") sides(value, field, out.content_margin);
-            else if (key == "corner_radius") number(value, field, out.corner_radius);
-            else if (key == "shadow_size") number(value, field, out.shadow_size);
-            else if (key == "shadow_offset" && value.is_array() && value.size() == 2) {
-                number(value[0], field, out.shadow_offset.x);
-                number(value[1], field, out.shadow_offset.y);
-            } else fault(field, "is unknown");
-        }
-    }
+}
 
-private:
-    std::string file_;
-};
+void read_box(ContentReader& box, StyleBox& out) {
+    box.read_optional("bg_color", out.bg_color);
+    box.read_optional("border_color", out.border_color);
+    box.read_optional("shadow_color", out.shadow_color);
+    read_sides(box, "border", out.border);
+    read_sides(box, "content_margin", out.content_margin);
+    box.read_optional("corner_radius", out.corner_radius, LENGTH);
+    box.read_optional("shadow_size", out.shadow_size, LENGTH);
+    box.read_optional("shadow_offset", out.shadow_offset, OFFSET);
+}
+
+// A map of names to members of the theme, each read by `read`.
+template <typename Member, std::size_t N, typename Read>
+void read_named(ContentReader& top, const char* key, const std::pair<const char*, Member Theme::*> (&members)[N],
+                Theme& t, Read read) {
+    auto map = top.field(key, false);
+    if (!map) return;
+    map->each_field([&](const std::string& name, ContentReader& value) {
+        for (auto& [field, member] : members)
+            if (name == field) return read(value, t.*member);
+        value.fault("unknown field");
+    });
+}
 
 StyleBox flat(Color bg, Color border = TRANSPARENT, float border_width = 0, float margin = 12, float radius = 6) {
     StyleBox b;
@@ -140,40 +121,15 @@ Theme Theme::defaults() {
     return t;
 }
 
-Theme Theme::load(const std::filesystem::path& file) {
+Theme Theme::load(const std::filesystem::path& file, const std::string& label, FaultLog& log) {
     Theme t = defaults();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);
-    Reader read(file.string());
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-        read.fault("file", "cannot be read as a JSON object");
-        return t;
-    }
-    for (auto& [key, value] : doc.items()) {
-        float n = 0;
-        if (key == "default_font_size" && read.number(value, key, n)) t.default_font_size = std::max(1, int(n));
-        else if (key == "separation" && read.number(value, key, n)) t.separation = int(n);
-        else if (key == "outline_size" && read.number(value, key, n)) t.outline_size = n;
-        else if (key == "colors" && value.is_object()) {
-            for (auto& [name, c] : value.items()) {
-                bool known = false;
-                for (auto& [field, member] : COLORS)
-                    if (name == field) known = true, read.color(c, "colors." + name, t.*member);
-                if (!known) read.fault("colors." + name, "is unknown");
-            }
-        } else if (key == "styles" && value.is_object()) {
-            for (auto& [name, b] : value.items()) {
-                bool known = false;
-                for (auto& [field, member] : BOXES)
-                    if (name == field) known = true, read.box(b, "styles." + name, t.*member);
-                if (!known) read.fault("styles." + name, "is unknown");
-            }
-        } else if (key != "default_font_size" && key != "separation" && key != "outline_size") {
-            read.fault(key, "is unknown");
-        }
-    }
+    ContentReader top(read_content(file, label, log), label, log);
+    if (!top.valid()) return t;
+    top.read_optional("default_font_size", t.default_font_size, between(1, 1000));
+    top.read_optional("separation", t.separation, between(0, 1000));
+    top.read_optional("outline_size", t.outline_size, LENGTH);
+    read_named(top, "colors", COLORS, t, [](ContentReader& value, Color& out) { value.get(out); });
+    read_named(top, "styles", BOXES, t, [](ContentReader& value, StyleBox& out) { read_box(value, out); });
     return t;
 }
 
@@ -181,7 +137,8 @@ const Theme& Theme::of(SceneTree& tree) {
     if (const Theme* t = tree.service<Theme>()) return *t;
     Theme theme = defaults();
     if (auto* resources = tree.service<Resources>()) {
-        if (auto file = resources->paths().resolve_or_report("ui/theme.json", {".json"})) theme = load(*file);
+        FaultLog log;
+        if (auto file = resources->paths().resolve_or_report(FILE, {".json"})) theme = load(*file, FILE, log);
     }
     return *tree.add_service(std::make_unique<Theme>(std::move(theme)));
 }

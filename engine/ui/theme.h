@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "engine/ui/style_box.h"
 
 namespace engine {
@@ -37,8 +38,11 @@ struct Theme {
 
     // The built-in look (the game's palette, for tests and content-less runs).
     static Theme defaults();
-    // Fields of `file` over the built-in look; faults are reported one line each.
-    static Theme load(const std::filesystem::path& file);
+    // Where the game's theme lies inside the content folder.
+    static constexpr const char* FILE = "ui/theme.json";
+
+    // Fields of `file` (named `label` in faults) over the built-in look.
+    static Theme load(const std::filesystem::path& file, const std::string& label, FaultLog& log);
 
     // The tree's theme, read from ui/theme.json of the resources' content on first use.
     static const Theme& of(SceneTree& tree);

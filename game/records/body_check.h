@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "engine/content/fault_log.h"
 #include "game/records/body_params.h"
 #include "game/records/catalogue.h"
-#include "engine/content/fault_log.h"
 
 namespace xenopsy {
 

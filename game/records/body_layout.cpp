@@ -1,74 +1,37 @@
 #include "game/records/body_layout.h"
 
 #include "game/records/content_file.h"
-#include "game/records/json_record.h"
 
 namespace xenopsy {
 
 namespace {
 
+using engine::ContentReader;
 using engine::Vec2;
-using nlohmann::json;
 
-// [x, y]
-bool point_from(const json& value, Vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>()};
-    return true;
-}
+// Body coordinates stay well inside the canvas's reach.
+constexpr engine::Limits<float> PLACE{-10000, 10000};
+// Draw order: far past any real stacking, and safely an int.
+constexpr engine::Limits<int> Z{-4096, 4096};
 
-bool read_point(JsonRecord& record, std::string_view key, Vec2& out) {
-    const json* value = record.array(key);
-    if (value && !point_from(*value, out)) record.fault(key, "expected a point [x, y]");
-    return value != nullptr;
-}
-
-// A list of [x, y], each fault naming its index.
-std::vector<Vec2> points_from(const json& list, const std::string& file, const std::string& path,
-                              engine::FaultLog& log) {
-    std::vector<Vec2> points;
-    if (!list.is_array()) return log.add(file, path, "expected a list of points"), points;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Vec2 point;
-        if (point_from(list[i], point))
-            points.push_back(point);
-        else
-            log.add(file, path + "[" + std::to_string(i) + "]", "expected a point [x, y]");
-    }
-    return points;
-}
-
-JointLayout load_joint(const json& entry, const std::string& file, const std::string& path, engine::FaultLog& log) {
-    JsonRecord record(entry, file, path, log);
+JointLayout load_joint(ContentReader& record) {
     JointLayout joint;
     record.read("joins_to", joint.joins_to);
-    read_point(record, "position", joint.position);
-    double radius = 0;
-    if (record.read("radius", radius) && radius <= 0) record.fault("radius", "expected a positive radius");
-    joint.radius = float(radius);
+    record.read("position", joint.position, PLACE);
+    record.read("radius", joint.radius, engine::between(0.001f, 10000.0f));
     return joint;
 }
 
-LimbLayout load_limb(const json& entry, const std::string& file, const std::string& path, engine::FaultLog& log) {
-    JsonRecord record(entry, file, path, log);
+LimbLayout load_limb(ContentReader& record) {
     LimbLayout limb;
     record.read("limb", limb.limb);
     record.read("image", limb.image);
-    read_point(record, "position", limb.position);
-    read_point(record, "size", limb.size);
-    double z = 0;
-    record.read("z", z);
-    limb.z = int(z);
-    if (const json* spots = record.array("spots"))
-        limb.spots = points_from(*spots, file, record.field_path("spots"), log);
-    if (const json* area = record.array("area"))
-        for (std::size_t i = 0; i < area->size(); ++i)
-            limb.area.push_back(
-                points_from((*area)[i], file, record.field_path("area") + "[" + std::to_string(i) + "]", log));
-    if (const json* joints = record.array("joints"))
-        for (std::size_t i = 0; i < joints->size(); ++i)
-            limb.joints.push_back(
-                load_joint((*joints)[i], file, record.field_path("joints") + "[" + std::to_string(i) + "]", log));
+    record.read("position", limb.position, PLACE);
+    record.read("size", limb.size, engine::between(0.0f, 10000.0f));
+    record.read("z", limb.z, Z);
+    record.read("spots", limb.spots, PLACE);
+    record.read("area", limb.area, PLACE);
+    record.each("joints", [&](ContentReader& joint) { limb.joints.push_back(load_joint(joint)); });
     return limb;
 }
 
@@ -82,15 +45,12 @@ const LimbLayout* BodyLayout::find(LimbParams::LIMBS limb) const {
 
 BodyLayout load_body_layout(const engine::ContentPaths& paths, const std::string& file, engine::FaultLog& log) {
     BodyLayout body;
-    const auto document = read_content_file(paths, file, log);
-    if (!document) return body;
-    JsonRecord record(*document, file, "", log);
+    ContentReader record(read_content_file(paths, file, log), file, log);
+    if (!record.valid()) return body;
     record.read("race", body.race);
     record.read("photo", body.photo);
-    read_point(record, "shadow_offset", body.shadow_offset);
-    if (const json* limbs = record.array("limbs"))
-        for (std::size_t i = 0; i < limbs->size(); ++i)
-            body.limbs.push_back(load_limb((*limbs)[i], file, "limbs[" + std::to_string(i) + "]", log));
+    record.read("shadow_offset", body.shadow_offset, PLACE);
+    record.each("limbs", [&](ContentReader& limb) { body.limbs.push_back(load_limb(limb)); });
     return body;
 }
 

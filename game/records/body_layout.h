@@ -34,6 +34,11 @@ struct LimbLayout {
     std::vector<JointLayout> joints;
 };
 
+// Where a body lies: the table's bed, in the body's frame. Its centre is 10 px above the
+// table's (the table picture has its rim and feet below the bed); every limb picture
+// lies inside it.
+inline constexpr engine::Rect2 BODY_AREA{-460, -200, 920, 380};
+
 struct BodyLayout {
     AlienParams::RACES race = AlienParams::RACES::NONE;
     std::string photo;

@@ -26,6 +26,12 @@ std::vector<geometry::Polygon> area_pieces(const LimbLayout& limb) {
     return pieces;
 }
 
+std::string area_text() {
+    auto number = [](float v) { return std::to_string(int(v)); };
+    return "x " + number(BODY_AREA.position.x) + " to " + number(BODY_AREA.end().x) + ", y " +
+           number(BODY_AREA.position.y) + " to " + number(BODY_AREA.end().y);
+}
+
 bool contains(const std::vector<geometry::Polygon>& pieces, Vec2 point) {
     for (const auto& piece : pieces)
         if (geometry::convex_contains(piece, point)) return true;
@@ -61,6 +67,10 @@ void check_shapes(const BodyLayout& body, const std::string& file, engine::Fault
         const std::string path = "limbs[" + std::string(enum_name(limb.limb)) + "]";
         const auto& own = areas[i];
         if (own.empty()) log.add(file, path + ".area", "the limb has no click area");
+        const engine::Rect2 picture{limb.position - limb.size * 0.5f, limb.size};
+        if (picture.position.x < BODY_AREA.position.x || picture.position.y < BODY_AREA.position.y ||
+            picture.end().x > BODY_AREA.end().x || picture.end().y > BODY_AREA.end().y)
+            log.add(file, path + ".position", "the picture reaches past the table's bed (" + area_text() + ")");
         if (limb.spots.size() < 2) log.add(file, path + ".spots", "a limb needs at least two spots");
         for (std::size_t s = 0; s < limb.spots.size(); ++s) {
             const Vec2 spot = limb.position + limb.spots[s];

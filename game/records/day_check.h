@@ -3,8 +3,8 @@
 // cases name species, and each day reveals something on its case cards and draws
 // its decoys from enough species.
 
-#include "game/records/catalogue.h"
 #include "engine/content/fault_log.h"
+#include "game/records/catalogue.h"
 
 namespace xenopsy {
 

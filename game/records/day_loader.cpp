@@ -4,29 +4,24 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 
+#include "engine/content/content_reader.h"
 #include "game/records/content_file.h"
-#include "game/records/json_record.h"
 
 namespace xenopsy {
 
 namespace {
 
-using nlohmann::json;
+using engine::ContentReader;
 
-std::string indexed(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-// A map written as {"MEMBER": value}, keys and values member names.
-template <typename Key, typename Value>
-void read_member_map(JsonRecord& record, std::string_view key, std::map<Key, Value>& out) {
-    const json* map = record.object(key, false);
-    if (!map) return;
-    for (const auto& [name, value] : map->items()) {
-        const std::string field = record.field_path(key) + "." + name;
-        Key member{};
-        Value kind{};
-        if (record.member_from(json(name), field, member) && record.member_from(value, field, kind)) out[member] = kind;
-    }
+// A key of a {"MEMBER": …} map as its member; a fault at the entry when unknown.
+template <typename E>
+bool member_key(const std::string& name, const ContentReader& entry, E& out) {
+    const auto member = enum_from_name<E>(name);
+    if (!member) return entry.fault("unknown member name \"" + name + "\""), false;
+    out = *member;
+    return true;
 }
 
 // What one level's records are named by, for the preset report to refer to.
@@ -37,21 +32,19 @@ struct LevelNames {
 
 class DayReader {
 public:
-    DayReader(std::string file, const Catalogue& catalogue, engine::FaultLog& log)
-        : file_(std::move(file)), catalogue_(catalogue), log_(log) {}
+    explicit DayReader(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
-    DayParams read(const json& document) {
-        JsonRecord record(document, file_, "", log_);
+    DayParams read(ContentReader& top) {
         DayParams day;
-        record.read("random_order", day.random_order, false);
-        record.read("locked_tools", day.locked_tools, false);
-        record.read("items", day.items, false);
-        record.read("day_aliens", day.day_aliens, false);
-        for (const auto& [key, flag] : flags(day)) record.read(key, *flag, false);
-        if (const json* levels = record.array("levels")) {
-            for (std::size_t i = 0; i < levels->size(); ++i)
-                day.levels[static_cast<int>(i)] = read_level((*levels)[i], indexed("levels", i));
-        }
+        top.read_optional("random_order", day.random_order);
+        top.read_optional("locked_tools", day.locked_tools);
+        top.read_optional("items", day.items);
+        top.read_optional("day_aliens", day.day_aliens);
+        for (const auto& [key, flag] : flags(day)) top.read_optional(key, *flag);
+        top.each("levels", [&](ContentReader& level) {
+            const int key = static_cast<int>(day.levels.size());
+            day.levels[key] = read_level(level);
+        });
         return day;
     }
 
@@ -75,143 +68,144 @@ private:
                 {"new_organ", &day.new_organ}};
     }
 
-    LevelParams read_level(const json& entry, const std::string& path) {
-        JsonRecord record(entry, file_, path, log_);
+    LevelParams read_level(ContentReader& reader) {
         LevelParams level;
         LevelNames names;
-        if (const json* authored = record.object("case", false)) {
-            level.case_ = read_case(*authored, record.field_path("case"));
-            name_case(names, level.case_, record.field_path("case"));
+        if (auto authored = reader.field("case", false)) {
+            level.case_ = read_case(*authored);
+            name_case(names, level.case_, *authored);
         }
-        if (const json* pool = record.array("case_pool", false)) {
-            for (std::size_t i = 0; i < pool->size(); ++i) {
-                const std::string case_path = indexed(record.field_path("case_pool"), i);
-                level.case_pool.push_back(read_case((*pool)[i], case_path));
-                name_case(names, level.case_pool.back(), case_path);
-            }
-        }
-        if (const json* body = record.object("body", false)) level.body = read_body(*body, record.field_path("body"), names);
-        if (const json* report = record.object("report", false))
-            level.report = read_report(*report, record.field_path("report"), names);
+        reader.each(
+            "case_pool",
+            [&](ContentReader& pooled) {
+                level.case_pool.push_back(read_case(pooled));
+                name_case(names, level.case_pool.back(), pooled);
+            },
+            {}, false);
+        // A level without one is the day check's to report.
+        if (auto body = reader.field("body", false)) level.body = read_body(*body, names);
+        if (auto report = reader.field("report", false)) level.report = read_report(*report, names);
         return level;
     }
 
-    std::shared_ptr<const CaseParams> read_case(const json& entry, const std::string& path) {
-        JsonRecord record(entry, file_, path, log_);
+    static std::shared_ptr<const CaseParams> read_case(ContentReader& reader) {
         auto made = std::make_shared<CaseParams>();
-        record.read("race", made->race, false);
+        reader.read_optional("race", made->race);
         // Authored cases are named: a partial case's name always replaces the drawn one.
-        if (record.read("name", made->name) && made->name.empty()) record.fault("name", "empty");
-        if (record.read("age", made->age, false) && made->age < 0) record.fault("age", "below 0");
-        record.read("occupation", made->occupation, false);
+        if (reader.read("name", made->name) && made->name.empty()) reader.fault("name", "empty");
+        reader.read_optional("age", made->age, engine::between(0, 100000));
+        reader.read_optional("occupation", made->occupation);
         return made;
     }
 
-    void name_case(LevelNames& names, const std::shared_ptr<const CaseParams>& named, const std::string& path) {
+    static void name_case(LevelNames& names, const std::shared_ptr<const CaseParams>& named,
+                          const ContentReader& reader) {
         if (named->name.empty()) return;
         if (!names.cases.emplace(named->name, named).second)
-            log_.add(file_, path + ".name", "\"" + named->name + "\" names another case of this level");
+            reader.fault("name", "\"" + named->name + "\" names another case of this level");
     }
 
     // The fields every harm record shares; the id names it for the preset report.
-    void read_harm(JsonRecord& record, Damaged& harm, std::shared_ptr<const Damaged> shared, LevelNames& names) {
-        record.read("how_long", harm.how_long, false);
-        record.read("is_cause", harm.is_cause, false);
-        record.read("why_not", harm.why_not, false);
+    static void read_harm(ContentReader& reader, Damaged& harm, std::shared_ptr<const Damaged> shared,
+                          LevelNames& names) {
+        reader.read_optional("how_long", harm.how_long);
+        reader.read_optional("is_cause", harm.is_cause);
+        reader.read_optional("why_not", harm.why_not);
         std::string id;
-        if (!record.read("id", id, false)) return;
-        if (id.empty()) return record.fault("id", "empty");
+        if (!reader.read_optional("id", id)) return;
+        if (id.empty()) return reader.fault("id", "empty");
         if (!names.harms.emplace(id, std::move(shared)).second)
-            record.fault("id", "\"" + id + "\" names another harm of this level");
+            reader.fault("id", "\"" + id + "\" names another harm of this level");
     }
 
     template <typename Harm, typename ReadOwn>
-    void read_harms(JsonRecord& body, const char* key, std::vector<std::shared_ptr<const Harm>>& out, LevelNames& names,
-                    ReadOwn&& read_own) {
-        const json* list = body.array(key, false);
-        if (!list) return;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            JsonRecord record((*list)[i], file_, indexed(body.field_path(key), i), log_);
-            auto harm = std::make_shared<Harm>();
-            read_harm(record, *harm, harm, names);
-            read_own(record, *harm);
-            out.push_back(std::move(harm));
-        }
+    static void read_harms(ContentReader& body, const char* key, std::vector<std::shared_ptr<const Harm>>& out,
+                           LevelNames& names, ReadOwn&& read_own) {
+        body.each(
+            key,
+            [&](ContentReader& reader) {
+                auto harm = std::make_shared<Harm>();
+                read_harm(reader, *harm, harm, names);
+                read_own(reader, *harm);
+                out.push_back(std::move(harm));
+            },
+            {}, false);
     }
 
-    std::shared_ptr<const BodyParams> read_body(const json& entry, const std::string& path, LevelNames& names) {
-        JsonRecord record(entry, file_, path, log_);
+    std::shared_ptr<const BodyParams> read_body(ContentReader& reader, LevelNames& names) {
         auto body = std::make_shared<BodyParams>();
-        record.read("alien", body->alien);
-        read_harms(record, "damaged_limbs", body->damaged_limbs, names, [](JsonRecord& harm, DamagedLimbs& limb) {
+        reader.read("alien", body->alien);
+        read_harms(reader, "damaged_limbs", body->damaged_limbs, names, [](ContentReader& harm, DamagedLimbs& limb) {
             harm.read("limb", limb.limb);
             harm.read("damage", limb.damage);
-            harm.read("indirect_cause", limb.indirect_cause, false);
+            harm.read_optional("indirect_cause", limb.indirect_cause);
         });
-        read_harms(record, "damaged_organs", body->damaged_organs, names, [](JsonRecord& harm, DamagedOrgans& organ) {
-            harm.read("organ", organ.organ);
-            if (harm.read("number", organ.number, false) && organ.number < 1) harm.fault("number", "counts from 1");
-            harm.read("disease", organ.disease, false);
-            harm.read("damage", organ.damage, false);
-            harm.read("indirect_cause", organ.indirect_cause, false);
-            if (organ.disease == DiseaseTypes::TYPES::NONE && organ.damage == DamageTypes::TYPES::NONE)
-                harm.fault("damage", "an organ harm has a disease, a damage or both");
-        });
-        read_harms(record, "damaged_liquids", body->damaged_liquids, names,
-                   [](JsonRecord& harm, DamagedLiquids& liquid) {
+        read_harms(reader, "damaged_organs", body->damaged_organs, names,
+                   [](ContentReader& harm, DamagedOrgans& organ) {
+                       harm.read("organ", organ.organ);
+                       harm.read_optional("number", organ.number, engine::between(1, 100));
+                       harm.read_optional("disease", organ.disease);
+                       harm.read_optional("damage", organ.damage);
+                       harm.read_optional("indirect_cause", organ.indirect_cause);
+                       if (organ.disease == DiseaseTypes::TYPES::NONE && organ.damage == DamageTypes::TYPES::NONE)
+                           harm.fault("damage", "an organ harm has a disease, a damage or both");
+                   });
+        read_harms(reader, "damaged_liquids", body->damaged_liquids, names,
+                   [](ContentReader& harm, DamagedLiquids& liquid) {
                        harm.read("liquid", liquid.liquid);
                        harm.read("damage", liquid.damage);
                    });
-        record.read("limbs", body->limbs, false);
-        read_items(record, body->items_inside);
-        read_member_map(record, "features", body->features);
-        record.read("dirt", body->dirt, false);
-        record.read("occupation", body->occupation, false);
+        reader.read_optional("limbs", body->limbs);
+        read_items(reader, body->items_inside);
+        if (auto features = reader.field("features", false)) {
+            features->each_field([&](const std::string& name, ContentReader& value) {
+                LimbParams::LIMBS limb{};
+                FeatureParams::TYPES kind{};
+                if (member_key(name, value, limb) && value.get(kind)) body->features[limb] = kind;
+            });
+        }
+        reader.read_optional("dirt", body->dirt);
+        reader.read_optional("occupation", body->occupation);
         return body;
     }
 
     // {"TORSO_1": "courier_log"}: a limb to the id of a catalogue item.
-    void read_items(JsonRecord& body, std::map<LimbParams::LIMBS, std::shared_ptr<const ItemParams>>& out) {
-        const json* map = body.object("items_inside", false);
-        if (!map) return;
-        for (const auto& [name, value] : map->items()) {
-            const std::string field = body.field_path("items_inside") + "." + name;
+    void read_items(ContentReader& body, std::map<LimbParams::LIMBS, std::shared_ptr<const ItemParams>>& out) {
+        auto items = body.field("items_inside", false);
+        if (!items) return;
+        items->each_field([&](const std::string& name, ContentReader& value) {
             LimbParams::LIMBS limb{};
-            if (!body.member_from(json(name), field, limb)) continue;
-            const auto item =
-                value.is_string() ? catalogue_.ITEMS.find(value.get<std::string>()) : catalogue_.ITEMS.end();
+            std::string id;
+            if (!member_key(name, value, limb) || !value.get(id)) return;
+            const auto item = catalogue_.ITEMS.find(id);
             if (item == catalogue_.ITEMS.end())
-                log_.add(file_, field, "expected the id of an item of the catalogue");
+                value.fault("expected the id of an item of the catalogue, found \"" + id + "\"");
             else
                 out[limb] = item->second;
-        }
+        });
     }
 
     // Names resolve among this level's own records only.
-    std::shared_ptr<const ReportParams> read_report(const json& entry, const std::string& path,
-                                                    const LevelNames& names) {
-        JsonRecord record(entry, file_, path, log_);
+    static std::shared_ptr<const ReportParams> read_report(ContentReader& reader, const LevelNames& names) {
         auto report = std::make_shared<ReportParams>();
-        report->identity = resolve(record, "identity", names.cases, "no case of this level");
-        report->cause = resolve(record, "cause", names.harms, "no harm of this level's body");
+        report->identity = resolve(reader, "identity", names.cases, "no case of this level");
+        report->cause = resolve(reader, "cause", names.harms, "no harm of this level's body");
         return report;
     }
 
     template <typename Record>
-    static std::shared_ptr<const Record> resolve(JsonRecord& record, std::string_view key,
+    static std::shared_ptr<const Record> resolve(ContentReader& reader, std::string_view key,
                                                  const std::map<std::string, std::shared_ptr<const Record>>& names,
                                                  const char* missing) {
         std::string name;
-        if (!record.read(key, name, false)) return nullptr;
+        if (!reader.read_optional(key, name)) return nullptr;
         const auto found = names.find(name);
         if (found != names.end()) return found->second;
-        record.fault(key, "\"" + name + "\" names " + missing);
+        reader.fault(key, "\"" + name + "\" names " + missing);
         return nullptr;
     }
 
-    std::string file_;
     const Catalogue& catalogue_;
-    engine::FaultLog& log_;
 };
 
 }  // namespace
@@ -225,26 +219,26 @@ std::string day_files::file_of(int day) {
 void load_days(const engine::ContentPaths& paths, Catalogue& catalogue, engine::FaultLog& log) {
     namespace fs = std::filesystem;
     static const std::regex day_name(R"(day_(\d{2})\.json)");
-    std::map<int, std::string> files;
+    std::set<int> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(paths.root() / day_files::FOLDER, error)) {
         const std::string name = entry.path().filename().string();
         std::smatch match;
         if (std::regex_match(name, match, day_name))
-            files[std::stoi(match[1].str())] = day_files::FOLDER + std::string("/") + name;
+            files.insert(std::stoi(match[1].str()));
         else if (entry.path().extension() == ".json")
             log.add(std::string(day_files::FOLDER) + "/" + name, "", "a day file is named day_NN.json");
     }
     if (files.empty()) return log.add(day_files::FOLDER, "", "no day files");
-    catalogue.DAYS.assign(static_cast<std::size_t>(files.rbegin()->first) + 1, DayParams{});
+    catalogue.DAYS.assign(static_cast<std::size_t>(*files.rbegin()) + 1, DayParams{});
     for (int day = 0; day < static_cast<int>(catalogue.DAYS.size()); ++day) {
-        const auto file = files.find(day);
-        if (file == files.end()) {
-            log.add(day_files::file_of(day), "", "missing: the days are numbered from 0 without gaps");
+        const std::string file = day_files::file_of(day);
+        if (!files.contains(day)) {
+            log.add(file, "", "missing: the days are numbered from 0 without gaps");
             continue;
         }
-        if (const auto document = read_content_file(paths, file->second, log))
-            catalogue.DAYS[static_cast<std::size_t>(day)] = DayReader(file->second, catalogue, log).read(*document);
+        ContentReader top(read_content_file(paths, file, log), file, log);
+        if (top.valid()) catalogue.DAYS[static_cast<std::size_t>(day)] = DayReader(catalogue).read(top);
     }
 }
 

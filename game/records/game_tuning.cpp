@@ -2,8 +2,8 @@
 
 namespace xenopsy {
 
-int rent_of_day(const DayValues<int>& cryo_price, int day) {
-    int rent = 0;
+Money rent_of_day(const DayValues<Money>& cryo_price, int day) {
+    Money rent = 0;
     for (const auto& [from_day, price] : cryo_price) {
         if (from_day > day) break;
         rent = price;

@@ -3,29 +3,34 @@
 // them: rewards, penalties, the cryo rent, day thresholds and the screens each slot
 // opens. They never change during play.
 
+#include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/content/content_json.h"
 
 namespace xenopsy {
 
 // First day to a value, kept in the order the content wrote them: lookups walk it in
 // that order, not by sorted key.
+// Credits: 64-bit, and content amounts are range-checked so sums cannot overflow.
+using Money = int64_t;
+
 template <typename T>
 using DayValues = std::vector<std::pair<int, T>>;
 
 struct GameTuning {
     // --- pay-out
-    int identity_reward = 0;
-    int cause_reward = 0;
-    int indirect_cause_reward = 0;
+    Money identity_reward = 0;
+    Money cause_reward = 0;
+    Money indirect_cause_reward = 0;
     // Signed amounts added to the income.
-    int cleaning_penalty = 0;
-    int disposal_penalty = 0;
-    int destination_penalty = 0;
-    DayValues<int> cryo_price;
+    Money cleaning_penalty = 0;
+    Money disposal_penalty = 0;
+    Money destination_penalty = 0;
+    DayValues<Money> cryo_price;
     DayValues<double> progress;
 
     // --- what is shown from which day
@@ -41,12 +46,13 @@ struct GameTuning {
     int item_memo_day = 0;
     int requests_day = 0;
 
-    // --- rules and quests, kept as written until their records are read from them
-    nlohmann::json default_memos = nlohmann::json::array();
-    nlohmann::json quests = nlohmann::json::array();
-    nlohmann::json cleaning_memo = nlohmann::json::array();
-    nlohmann::json util_memo = nlohmann::json::array();
-    nlohmann::json item_memo = nlohmann::json::array();
+    // --- rules and quests, kept as written (a list or a record) until their records are
+    // read from them; null until loaded
+    engine::ContentDocument default_memos;
+    engine::ContentDocument quests;
+    engine::ContentDocument cleaning_memo;
+    engine::ContentDocument util_memo;
+    engine::ContentDocument item_memo;
 
     // --- screen slots: screen ids of the screen registry
     std::string MAIN_SCENE;
@@ -60,6 +66,6 @@ struct GameTuning {
 // The daily cryo rent on `day`: the value of the last entry, in content order, whose
 // day is not greater than `day`; the walk stops at the first greater one. 0 before the
 // first entry.
-int rent_of_day(const DayValues<int>& cryo_price, int day);
+Money rent_of_day(const DayValues<Money>& cryo_price, int day);
 
 }  // namespace xenopsy

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <functional>
-#include <map>
 
 #include "game/records/content_file.h"
 
@@ -12,137 +9,57 @@ namespace xenopsy {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::between;
+using engine::ContentReader;
 
-// Reads one field's value; faults go to the file under the field's path.
-class FieldReader {
-public:
-    FieldReader(const std::string& file, engine::FaultLog& log) : file_(file), log_(log) {}
+// One amount of a pay-out or a rent: far beyond any real one, so that a whole game's
+// sum of them stays far inside 64 bits.
+constexpr engine::Limits<Money> AMOUNT{-1'000'000'000, 1'000'000'000};
+// A first day: past the last day means never.
+constexpr engine::Limits<int> DAY{0, 1000};
 
-    void fault(const std::string& path, std::string problem) const { log_.add(file_, path, std::move(problem)); }
-
-    bool integer(const Json& value, const std::string& path, int& out) const {
-        if (!value.is_number_integer()) return fault(path, "expected a whole number"), false;
-        const auto wide = value.get<int64_t>();
-        if (wide < INT_MIN || wide > INT_MAX) return fault(path, "number out of range"), false;
-        out = int(wide);
-        return true;
-    }
-    bool real(const Json& value, const std::string& path, double& out) const {
-        if (!value.is_number()) return fault(path, "expected a number"), false;
-        out = value.get<double>();
-        return true;
-    }
-    bool text(const Json& value, const std::string& path, std::string& out) const {
-        if (!value.is_string() || value.get<std::string>().empty()) return fault(path, "expected a screen id"), false;
-        out = value.get<std::string>();
-        return true;
-    }
-    // {"0": 100, "3": 150}: day keys written as whole numbers, in the file's order.
-    template <typename T, typename ReadValue>
-    void day_values(const Json& value, const std::string& path, DayValues<T>& out, ReadValue read) const {
-        if (!value.is_object()) return fault(path, "expected an object of day to value");
-        out.clear();
-        for (const auto& [key, entry] : value.items()) {
-            int day = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), day);
-            if (error != std::errc() || end != key.data() + key.size()) {
-                fault(path + "." + key, "expected a whole number as key");
-                continue;
-            }
-            T parsed{};
-            if (read(entry, path + "." + key, parsed)) out.emplace_back(day, parsed);
-        }
-    }
-    void raw_records(const Json& value, const std::string& path, nlohmann::json& out) const {
-        if (!value.is_array() && !value.is_object()) return fault(path, "expected a list or a record");
-        out = nlohmann::json::parse(value.dump());
-    }
-
-private:
-    const std::string& file_;
-    engine::FaultLog& log_;
-};
-
-using Field = std::function<void(const FieldReader&, const Json&, const std::string&, GameTuning&)>;
-
-Field integer_field(int GameTuning::*member) {
-    return [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-        r.integer(v, p, t.*member);
-    };
-}
-Field slot_field(std::string GameTuning::*member) {
-    return
-        [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) { r.text(v, p, t.*member); };
-}
-Field raw_field(nlohmann::json GameTuning::*member) {
-    return [member](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-        r.raw_records(v, p, t.*member);
-    };
-}
-
-void read_tabs(const FieldReader& r, const Json& value, const std::string& path, GameTuning& t) {
-    if (!value.is_object()) return r.fault(path, "expected an object of tab to day");
-    t.main_tabs_visibility.clear();
-    for (const auto& [key, entry] : value.items()) {
-        const auto& known = main_tab_keys();
-        if (std::find(known.begin(), known.end(), key) == known.end()) {
-            r.fault(path + "." + key, "unknown tab");
-            continue;
-        }
+// {"0": 100, "3": 150}: day keys written as whole numbers, in the file's order.
+template <typename T, typename... Options>
+void read_day_values(ContentReader& tuning, const char* key, DayValues<T>& out, Options... options) {
+    auto map = tuning.field(key);
+    if (!map) return;
+    out.clear();
+    map->each_field([&](const std::string& day_key, ContentReader& value) {
         int day = 0;
-        if (r.integer(entry, path + "." + key, day)) t.main_tabs_visibility[key] = day;
-    }
-    for (const auto& key : main_tab_keys())
-        if (!t.main_tabs_visibility.contains(key)) r.fault(path + "." + key, "missing");
+        const auto [end, error] = std::from_chars(day_key.data(), day_key.data() + day_key.size(), day);
+        if (error != std::errc() || end != day_key.data() + day_key.size() || day < DAY.min || day > DAY.max)
+            return value.fault("expected a day from 0 to 1000 as key");
+        T parsed{};
+        if (value.get(parsed, options...)) out.emplace_back(day, parsed);
+    });
 }
 
-const std::map<std::string, Field>& fields() {
-    static const std::map<std::string, Field> table = [] {
-        std::map<std::string, Field> f;
-        f["identity_reward"] = integer_field(&GameTuning::identity_reward);
-        f["cause_reward"] = integer_field(&GameTuning::cause_reward);
-        f["indirect_cause_reward"] = integer_field(&GameTuning::indirect_cause_reward);
-        f["cleaning_penalty"] = integer_field(&GameTuning::cleaning_penalty);
-        f["disposal_penalty"] = integer_field(&GameTuning::disposal_penalty);
-        f["destination_penalty"] = integer_field(&GameTuning::destination_penalty);
-        f["quests_from_day"] = integer_field(&GameTuning::quests_from_day);
-        f["dirt_from_day"] = integer_field(&GameTuning::dirt_from_day);
-        f["feature_from_day"] = integer_field(&GameTuning::feature_from_day);
-        f["occupation_from_day"] = integer_field(&GameTuning::occupation_from_day);
-        f["cleaning_memo_day"] = integer_field(&GameTuning::cleaning_memo_day);
-        f["util_memo_day"] = integer_field(&GameTuning::util_memo_day);
-        f["item_memo_day"] = integer_field(&GameTuning::item_memo_day);
-        f["requests_day"] = integer_field(&GameTuning::requests_day);
-        f["cryo_price"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-            r.day_values<int>(v, p, t.cryo_price,
-                              [&r](const Json& e, const std::string& q, int& out) { return r.integer(e, q, out); });
-        };
-        f["progress"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-            r.day_values<double>(v, p, t.progress,
-                                 [&r](const Json& e, const std::string& q, double& out) { return r.real(e, q, out); });
-        };
-        f["cause_rules_updates"] = [](const FieldReader& r, const Json& v, const std::string& p, GameTuning& t) {
-            DayValues<int> pages;
-            r.day_values<int>(v, p, pages,
-                              [&r](const Json& e, const std::string& q, int& out) { return r.integer(e, q, out); });
-            t.cause_rules_updates = std::map<int, int>(pages.begin(), pages.end());
-        };
-        f["main_tabs_visibility"] = read_tabs;
-        f["default_memos"] = raw_field(&GameTuning::default_memos);
-        f["quests"] = raw_field(&GameTuning::quests);
-        f["cleaning_memo"] = raw_field(&GameTuning::cleaning_memo);
-        f["util_memo"] = raw_field(&GameTuning::util_memo);
-        f["item_memo"] = raw_field(&GameTuning::item_memo);
-        f["MAIN_SCENE"] = slot_field(&GameTuning::MAIN_SCENE);
-        f["LEVEL_SCENE"] = slot_field(&GameTuning::LEVEL_SCENE);
-        f["OPENING_SCENE"] = slot_field(&GameTuning::OPENING_SCENE);
-        f["DAYEND_SCENE"] = slot_field(&GameTuning::DAYEND_SCENE);
-        f["ENDING_SCENE"] = slot_field(&GameTuning::ENDING_SCENE);
-        f["SPLASH_SCENE"] = slot_field(&GameTuning::SPLASH_SCENE);
-        return f;
-    }();
-    return table;
+void read_tabs(ContentReader& tuning, GameTuning& t) {
+    auto tabs = tuning.field("main_tabs_visibility");
+    if (!tabs) return;
+    t.main_tabs_visibility.clear();
+    tabs->each_field([&](const std::string& key, ContentReader& value) {
+        const auto& known = main_tab_keys();
+        if (std::find(known.begin(), known.end(), key) == known.end()) return value.fault("unknown tab");
+        int day = 0;
+        if (value.get(day, DAY)) t.main_tabs_visibility[key] = day;
+    });
+    for (const auto& key : main_tab_keys())
+        if (!t.main_tabs_visibility.contains(key) && tabs->is_object()) tabs->fault(key, "missing");
+}
+
+void read_records(ContentReader& tuning, const char* key, engine::ContentDocument& out) {
+    auto value = tuning.field(key);
+    if (!value) return;
+    if (!value->is_array() && !value->is_object()) return value->fault("expected a list or a record");
+    out = value->keep();
+}
+
+void read_slot(ContentReader& tuning, const char* key, std::string& out) {
+    std::string id;
+    if (!tuning.read(key, id)) return;
+    if (id.empty()) return tuning.fault(key, "expected a screen id");
+    out = id;
 }
 
 }  // namespace
@@ -154,23 +71,43 @@ const std::vector<std::string>& main_tab_keys() {
     return keys;
 }
 
-void parse_game_tuning(const Json& document, const std::string& file, GameTuning& tuning, engine::FaultLog& log) {
-    const FieldReader reader(file, log);
-    if (!document.is_object()) return reader.fault("", "expected an object");
-    for (const auto& [key, value] : document.items()) {
-        const auto field = fields().find(key);
-        if (field == fields().end())
-            reader.fault(key, "unknown field");
-        else
-            field->second(reader, value, key, tuning);
-    }
-    for (const auto& [key, field] : fields())
-        if (!document.contains(key)) reader.fault(key, "missing");
+void parse_game_tuning(ContentReader& document, GameTuning& t) {
+    using T = GameTuning;
+    constexpr std::pair<const char*, Money T::*> amounts[] = {{"identity_reward", &T::identity_reward},
+                                                              {"cause_reward", &T::cause_reward},
+                                                              {"indirect_cause_reward", &T::indirect_cause_reward},
+                                                              {"cleaning_penalty", &T::cleaning_penalty},
+                                                              {"disposal_penalty", &T::disposal_penalty},
+                                                              {"destination_penalty", &T::destination_penalty}};
+    constexpr std::pair<const char*, int T::*> days[] = {
+        {"quests_from_day", &T::quests_from_day},     {"dirt_from_day", &T::dirt_from_day},
+        {"feature_from_day", &T::feature_from_day},   {"occupation_from_day", &T::occupation_from_day},
+        {"cleaning_memo_day", &T::cleaning_memo_day}, {"util_memo_day", &T::util_memo_day},
+        {"item_memo_day", &T::item_memo_day},         {"requests_day", &T::requests_day}};
+    constexpr std::pair<const char*, engine::ContentDocument T::*> records[] = {{"default_memos", &T::default_memos},
+                                                                                {"quests", &T::quests},
+                                                                                {"cleaning_memo", &T::cleaning_memo},
+                                                                                {"util_memo", &T::util_memo},
+                                                                                {"item_memo", &T::item_memo}};
+    constexpr std::pair<const char*, std::string T::*> slots[] = {
+        {"MAIN_SCENE", &T::MAIN_SCENE},     {"LEVEL_SCENE", &T::LEVEL_SCENE},   {"OPENING_SCENE", &T::OPENING_SCENE},
+        {"DAYEND_SCENE", &T::DAYEND_SCENE}, {"ENDING_SCENE", &T::ENDING_SCENE}, {"SPLASH_SCENE", &T::SPLASH_SCENE}};
+
+    for (auto [key, member] : amounts) document.read(key, t.*member, AMOUNT);
+    read_day_values(document, "cryo_price", t.cryo_price, AMOUNT);
+    read_day_values(document, "progress", t.progress, between(0.0, 1000.0));
+    DayValues<int> pages;
+    read_day_values(document, "cause_rules_updates", pages, DAY);
+    t.cause_rules_updates = std::map<int, int>(pages.begin(), pages.end());
+    read_tabs(document, t);
+    for (auto [key, member] : days) document.read(key, t.*member, DAY);
+    for (auto [key, member] : records) read_records(document, key, t.*member);
+    for (auto [key, member] : slots) read_slot(document, key, t.*member);
 }
 
 void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log) {
-    if (auto document = read_ordered_content_file(paths, GAME_TUNING_FILE, log))
-        parse_game_tuning(*document, GAME_TUNING_FILE, tuning, log);
+    ContentReader document(read_content_file(paths, GAME_TUNING_FILE, log), GAME_TUNING_FILE, log);
+    if (document.valid()) parse_game_tuning(document, tuning);
 }
 
 }  // namespace xenopsy

@@ -1,13 +1,12 @@
 #pragma once
 // Fills the game manager's tuning values and screen slots from content/game.json.
-// Every field must be there and be of its kind; a fault is one line naming the file
-// and the field, and the rest loads.
+// Every field must be there and be of its kind and range; a fault is one line naming
+// the file and the field, and the rest loads.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/content/fault_log.h"
+#include "engine/content/content_reader.h"
 #include "engine/core/content_paths.h"
 #include "game/records/game_tuning.h"
 
@@ -18,8 +17,7 @@ inline constexpr const char* GAME_TUNING_FILE = "game.json";
 // The tab and page keys `main_tabs_visibility` may hold.
 const std::vector<std::string>& main_tab_keys();
 
-void parse_game_tuning(const nlohmann::ordered_json& document, const std::string& file, GameTuning& tuning,
-                       engine::FaultLog& log);
+void parse_game_tuning(engine::ContentReader& document, GameTuning& tuning);
 void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log);
 
 }  // namespace xenopsy

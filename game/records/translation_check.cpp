@@ -27,7 +27,7 @@ std::vector<UsedKey> used_keys(const Catalogue& catalogue) {
 }  // namespace
 
 void check_translations(const Catalogue& catalogue, const engine::ContentPaths& paths, engine::FaultLog& log) {
-    engine::Translation translation(paths);
+    engine::Translation translation(paths, "locale", engine::FaultLog::Echo::quiet);
     for (const std::string& locale : translation.available_locales()) {
         const std::string file = "locale/" + locale + ".po";
         std::set<std::string> reported;
@@ -38,6 +38,9 @@ void check_translations(const Catalogue& catalogue, const engine::ContentPaths& 
         for (const std::string& key : translation.missing_keys(locale))
             if (reported.insert(key).second) log.add(file, key, "no translation of an English key");
     }
+    // Every table is read by now: the faults of their files.
+    for (const engine::ContentFault& fault : translation.faults().faults())
+        log.add(fault.file, fault.field, fault.problem);
 }
 
 }  // namespace xenopsy

@@ -18,7 +18,7 @@ std::map<std::string, engine::Animation> load_overlay_animations(const engine::C
         log.add(LOADING_SCREEN_FILE, "", "file not found");
         return {};
     }
-    auto animations = engine::load_animations_file(*file);
+    auto animations = engine::load_animations_file(*file, LOADING_SCREEN_FILE, log);
     if (!animations.contains(LoadingScreen::DEFAULT_ANIMATION))
         log.add(LOADING_SCREEN_FILE, LoadingScreen::DEFAULT_ANIMATION, "missing");
     return animations;

@@ -6,16 +6,13 @@
 #include "engine/task/task_scope.h"
 #include "engine/time/animation_player.h"
 #include "engine/time/timer.h"
-#include "engine/ui/color_rect.h"
-#include "game/screens/layout_fields.h"
+#include "engine/ui/screen_fade.h"
 
 namespace xenopsy {
 
 LoadingScreen::LoadingScreen(std::map<std::string, engine::Animation> animations)
     : engine::CanvasLayer("LoadingScreen", LAYER) {
-    fade_ = make_child<engine::ColorRect>("Fade", engine::BLACK);
-    fade_->set_size(canvas_size());
-    fade_->set_mouse_filter(engine::MouseFilter::Ignore);
+    fade_ = make_child<engine::ScreenFade>("Fade");
     // Clear until the animation darkens it.
     fade_->set_modulate(engine::Color(1, 1, 1, 0));
     player_ = make_child<engine::AnimationPlayer>();

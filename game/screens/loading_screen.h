@@ -1,6 +1,6 @@
 #pragma once
-// The fade overlay that hides a screen switch: a black rectangle over the whole
-// canvas on a layer above every screen, faded by a named animation of the content.
+// The fade overlay that hides a screen switch: the whole view darkened, over
+// everything drawn (tooltips and popups too), faded by a named animation of the content.
 // The old screen keeps running under it and still gets the mouse. Its timer lifts
 // a fade that nobody finished, so a failed switch never leaves the player in the dark.
 
@@ -13,7 +13,7 @@
 
 namespace engine {
 class AnimationPlayer;
-class ColorRect;
+class ScreenFade;
 class Timer;
 }  // namespace engine
 
@@ -36,14 +36,14 @@ public:
 
     // --- parts
     engine::AnimationPlayer& animation_player() const { return *player_; }
-    engine::ColorRect& fade() const { return *fade_; }
+    engine::ScreenFade& fade() const { return *fade_; }
     engine::Timer& timer() const { return *timer_; }
 
 private:
     engine::Task<> fade_out(std::string name);
     std::string animation_name(const std::string& name) const;
 
-    engine::ColorRect* fade_;
+    engine::ScreenFade* fade_;
     engine::AnimationPlayer* player_;
     engine::Timer* timer_;
     std::string playing_;

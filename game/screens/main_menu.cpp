@@ -19,15 +19,15 @@ namespace xenopsy {
 
 MainMenuLayout load_main_menu_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
     MainMenuLayout layout;
-    if (auto document = read_content_file(paths, MainMenuLayout::FILE, log)) {
-        JsonRecord record(*document, MainMenuLayout::FILE, "", log);
-        read_color(record, "background", layout.background);
-        read_vec2(record, "logo_position", layout.logo_position);
-        read_vec2(record, "notice_position", layout.notice_position);
-        read_vec2(record, "notice_size", layout.notice_size);
+    engine::ContentReader record(read_content_file(paths, MainMenuLayout::FILE, log), MainMenuLayout::FILE, log);
+    if (record.valid()) {
+        record.read("background", layout.background);
+        record.read("logo_position", layout.logo_position, SCREEN_PLACE);
+        record.read("notice_position", layout.notice_position, SCREEN_PLACE);
+        record.read("notice_size", layout.notice_size, SCREEN_PLACE);
         record.read("notice", layout.notice);
-        read_vec2(record, "quit_position", layout.quit_position);
-        read_vec2(record, "quit_size", layout.quit_size);
+        record.read("quit_position", layout.quit_position, SCREEN_PLACE);
+        record.read("quit_size", layout.quit_size, SCREEN_PLACE);
         record.read("quit_text", layout.quit_text);
     }
     return layout;

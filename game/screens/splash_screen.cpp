@@ -7,6 +7,7 @@
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/screen_fade.h"
 #include "game/records/content_file.h"
 #include "game/screens/layout_fields.h"
 #include "game/singletons/game_manager.h"
@@ -16,10 +17,10 @@ namespace xenopsy {
 
 SplashLayout load_splash_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
     SplashLayout layout;
-    if (auto document = read_content_file(paths, SplashLayout::FILE, log)) {
-        JsonRecord record(*document, SplashLayout::FILE, "", log);
-        read_color(record, "background", layout.background);
-        read_vec2(record, "logo_position", layout.logo_position);
+    engine::ContentReader record(read_content_file(paths, SplashLayout::FILE, log), SplashLayout::FILE, log);
+    if (record.valid()) {
+        record.read("background", layout.background);
+        record.read("logo_position", layout.logo_position, SCREEN_PLACE);
     }
     return layout;
 }
@@ -31,9 +32,7 @@ SplashScreen::SplashScreen(const SplashLayout& layout) : engine::Control("Splash
     background->set_size(canvas);
     logo_ = make_child<engine::Sprite2D>("Logo");
     logo_->set_position(layout.logo_position);
-    overlay_ = make_child<engine::ColorRect>("Overlay", engine::BLACK);
-    overlay_->set_size(canvas);
-    overlay_->set_mouse_filter(engine::MouseFilter::Ignore);
+    overlay_ = make_child<engine::ScreenFade>("Overlay");
 }
 
 const PicturePath& SplashScreen::logo_for(const std::string& language) { return language == "zh" ? CN_LOGO : LOGO; }

@@ -12,7 +12,7 @@
 #include "game/records/picture_paths.h"
 
 namespace engine {
-class ColorRect;
+class ScreenFade;
 class Sprite2D;
 }  // namespace engine
 
@@ -43,7 +43,7 @@ public:
     static const PicturePath& logo_for(const std::string& language);
 
     engine::Sprite2D& logo() const { return *logo_; }
-    engine::ColorRect& overlay() const { return *overlay_; }
+    engine::ScreenFade& overlay() const { return *overlay_; }
 
     void ready() override;
 
@@ -51,7 +51,7 @@ private:
     engine::Task<> run();
 
     engine::Sprite2D* logo_;
-    engine::ColorRect* overlay_;
+    engine::ScreenFade* overlay_;
 };
 
 }  // namespace xenopsy

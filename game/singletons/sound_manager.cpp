@@ -55,6 +55,9 @@ SoundManager::~SoundManager() = default;
 
 void SoundManager::enter_tree() {
     node_added_ = tree()->node_added.connect(this, [this](engine::Node* node) { _on_node_added(node); });
+    // Songs are synthesised on a worker from here on, so the menu finds them made.
+    if (auto* audio = tree()->service<engine::Audio>())
+        for (const std::string& song : TRACKS) audio->load_music(song);
 }
 
 void SoundManager::exit_tree() { node_added_ = engine::ScopedConnection(); }

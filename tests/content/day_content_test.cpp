@@ -150,7 +150,7 @@ TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
         {R"({"organ": "Kardon", "damage": "LASER_SHOT"})", R"({"organ": "Kardon"})",
          "levels[0].body.damaged_organs[0].damage", "a disease, a damage or both"},
         {R"("damage": "LASER_SHOT"})", R"("damage": "LASER_SHOT", "number": 0})",
-         "levels[0].body.damaged_organs[0].number", "counts from 1"},
+         "levels[0].body.damaged_organs[0].number", "expected a whole number from 1"},
     };
     for (const DayPlant& plant : plants) {
         SetUp();

@@ -80,19 +80,23 @@ TEST_F(PlantedPictures, ABodyLayoutThatDoesNotFitItsSpeciesIsNamed) {
         {"\"limb\": \"ARM_2\"", "\"limb\": \"LEG_1\"", {file, "limbs", "limb \"ARM_2\" is not laid out"}},
         {"\"race\": \"ZATHORN\"", "\"race\": \"NARL\"", {file, "race", "\"NARL\" is not the species"}},
         // The arm's joint moved off the torso, and a spot off the arm.
-        {"\"position\": [99.7, 31.2]",
-         "\"position\": [-99.7, 31.2]",
+        {"\"position\": [91.4, 25.8]",
+         "\"position\": [-91.4, 25.8]",
          {file, "limbs[ARM_1].joints[0].position", "outside the area of \"TORSO_1\""}},
         {"\"joins_to\": \"TORSO_1\"",
          "\"joins_to\": \"HEAD_1\"",
          {file, "limbs[ARM_1].joints[0].joins_to", "\"HEAD_1\" is not another limb"}},
-        {"[[65.7, 11.2], [-60.3, -0.8]",
-         "[[65.7, 91.2], [-60.3, -0.8]",
+        {"[[65.4, 11.0], [-60.6, -1.0]",
+         "[[65.4, 91.0], [-60.6, -1.0]",
          {file, "limbs[ARM_1].spots[0]", "outside the limb's area"}},
         // A spot of the arm where the torso, drawn over the arm, would hide a mark.
-        {"[[65.7, 11.2], [-60.3, -0.8]",
-         "[[99.7, 31.2], [-60.3, -0.8]",
+        {"[[65.4, 11.0], [-60.6, -1.0]",
+         "[[91.4, 25.8], [-60.6, -1.0]",
          {file, "limbs[ARM_1].spots[0]", "lies under \"TORSO_1\""}},
+        // The arm moved up until its picture leaves the table's bed.
+        {"\"position\": [-95.4, -119.0]",
+         "\"position\": [-95.4, -159.0]",
+         {file, "limbs[ARM_1].position", "reaches past the table's bed"}},
     };
     for (const auto& plant : plants) {
         SetUp();

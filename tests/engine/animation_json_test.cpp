@@ -12,10 +12,19 @@
 #include "engine/time/animation_player.h"
 
 using namespace engine;
-using nlohmann::json;
+
+namespace {
+
+std::map<std::string, Animation> parse(const char* text, FaultLog& log) {
+    ContentReader data(parse_content(text, "test.json", log), "test.json", log);
+    return parse_animations(data);
+}
+
+}  // namespace
 
 TEST(AnimationJson, ReadsTracksOfEveryKindAndPlaysThem) {
-    auto animations = parse_animations(json::parse(R"({
+    FaultLog log;
+    auto animations = parse(R"({
         "floating": { "length": 2, "loop": true, "tracks": [
             { "property": "position", "keys": [
                 { "time": 0, "value": [0, 0], "trans": "sine", "ease": "in_out" },
@@ -27,8 +36,9 @@ TEST(AnimationJson, ReadsTracksOfEveryKindAndPlaysThem) {
             { "path": "../Light", "property": "visible", "keys": [
                 { "time": 0, "value": false }, { "time": 0.4, "value": true } ] } ],
           "callbacks": [ { "time": 0.4, "name": "blinked" } ] }
-    })"),
-                                       "test.json");
+    })",
+                            log);
+    EXPECT_TRUE(log.empty());
     ASSERT_EQ(animations.size(), 2u);
     const Animation& floating = animations["floating"];
     EXPECT_TRUE(floating.loop);
@@ -59,23 +69,27 @@ TEST(AnimationJson, ReadsTracksOfEveryKindAndPlaysThem) {
 }
 
 TEST(AnimationJson, FaultsNameTheFieldAndTheRestLoads) {
-    testing::internal::CaptureStderr();
-    auto animations = parse_animations(json::parse(R"({
+    FaultLog log(FaultLog::Echo::quiet);
+    auto animations = parse(R"({
         "no_length": { "tracks": [] },
-        "mixed_kinds": { "length": 1, "tracks": [
+        "mixed_kinds": { "length": 1, "speed": 2, "tracks": [
             { "property": "modulate:a", "keys": [
                 { "time": 0, "value": 0 }, { "time": 1, "value": [1, 2] }, { "time": 0.5, "value": 0.5 } ] },
             { "property": "scale", "keys": [ { "time": 0, "value": [1, 1], "trans": "wobble" } ] },
-            { "keys": [] } ],
+            { "keys": [] },
+            { "property": "position", "keys": [ { "time": 1e300, "value": [0, 0] } ] } ],
           "callbacks": [ { "time": "soon", "name": "x" } ] }
-    })"),
-                                       "bad.json");
-    std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("bad.json: no_length: an animation needs"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("mixed_kinds.tracks[0].keys[1]: \"value\" is of another kind"), std::string::npos);
-    EXPECT_NE(errors.find("mixed_kinds.tracks[1].keys[0]: unknown \"trans\""), std::string::npos);
-    EXPECT_NE(errors.find("mixed_kinds.tracks[2]: a track needs"), std::string::npos);
-    EXPECT_NE(errors.find("mixed_kinds.callbacks[0]: a callback needs"), std::string::npos);
+    })",
+                            log);
+    std::string errors;
+    for (const ContentFault& f : log.faults()) errors += f.file + ": " + f.field + ": " + f.problem + "\n";
+    for (const char* expected :
+         {"test.json: no_length.length: missing", "mixed_kinds.speed: unknown field",
+          "mixed_kinds.tracks[0].keys[1].value: of another kind",
+          "mixed_kinds.tracks[1].keys[0].trans: unknown \"wobble\"", "mixed_kinds.tracks[2].property: missing",
+          "mixed_kinds.tracks[3].keys[0].time: expected a number from 0 to 3600",
+          "mixed_kinds.callbacks[0].time: expected a number"})
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 
     ASSERT_EQ(animations.size(), 1u);
     const Animation& mixed = animations["mixed_kinds"];
@@ -88,11 +102,13 @@ TEST(AnimationJson, FaultsNameTheFieldAndTheRestLoads) {
 TEST(AnimationJson, LoadsAFileWithComments) {
     auto path = std::filesystem::temp_directory_path() / "xenopsy_animation_test.json";
     std::ofstream(path) << "// the fade\n{ \"fade_to_black\": { \"length\": 0.5 } }\n";
-    auto animations = load_animations_file(path);
+    FaultLog log(FaultLog::Echo::quiet);
+    auto animations = load_animations_file(path, "fade.json", log);
     std::filesystem::remove(path);
     EXPECT_EQ(animations.count("fade_to_black"), 1u);
+    EXPECT_TRUE(log.empty());
 
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(load_animations_file(path).empty());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(load_animations_file(path, "fade.json", log).empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.faults()[0].line(), "CONTENT FAULT: fade.json: cannot be read");
 }

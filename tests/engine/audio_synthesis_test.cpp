@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "audio_fixture.h"
 #include "engine/audio/audio_format.h"
@@ -29,7 +28,21 @@ float largest_step(const std::vector<float>& s) {
     for (size_t i = 1; i < s.size(); ++i) m = std::max(m, std::abs(s[i] - s[i - 1]));
     return m;
 }
-AudioRecipe parse(const char* text) { return *parse_audio_recipe(nlohmann::json::parse(text), "test.json"); }
+std::optional<AudioRecipe> parse_logged(const std::string& text, FaultLog& log) {
+    ContentReader reader(parse_content(text, "test.json", log), "test.json", log);
+    return parse_audio_recipe(reader);
+}
+AudioRecipe parse(const std::string& text, FaultLog& log) { return *parse_logged(text, log); }
+AudioRecipe parse(const std::string& text) {
+    FaultLog log(FaultLog::Echo::quiet);
+    return parse(text, log);
+}
+// "field: problem" of each fault.
+std::vector<std::string> lines(const FaultLog& log) {
+    std::vector<std::string> out;
+    for (const ContentFault& f : log.faults()) out.push_back(f.field + ": " + f.problem);
+    return out;
+}
 }  // namespace
 
 TEST(EffectSynthesis, SeededNoiseRepeatsExactlyAndTheSeedMatters) {
@@ -92,13 +105,13 @@ TEST(EffectSynthesis, PitchMotionShowsInTheWaveform) {
 }
 
 TEST(LayeredSynthesis, LayersStartAtTheirDelayAndTheLastOneSetsTheLength) {
-    testing::internal::CaptureStderr();
+    FaultLog log(FaultLog::Echo::quiet);
     auto recipe = parse(R"({"type": "layers", "layers": [
         {"wave": "sine", "attack": 0, "sustain": 0.1, "decay": 0, "volume": 0.8},
         {"delay": 0.3, "wave": "square", "attack": 0, "sustain": 0.05, "decay": 0.15, "volume": 0.8, "frequncy": 9},
-        {"delay": 0.35, "wave": "square", "attack": 0, "sustain": 0.1, "decay": 0, "volume": 0.8}]})");
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "AUDIO RECIPE ERROR: test.json: unknown field \"layers[1].frequncy\"\n");
+        {"delay": 0.35, "wave": "square", "attack": 0, "sustain": 0.1, "decay": 0, "volume": 0.8}]})",
+                        log);
+    EXPECT_EQ(lines(log), std::vector<std::string>{"layers[1].frequncy: unknown field"});
     auto s = synthesize(recipe, 10000);
     ASSERT_EQ(s.size(), 5000u);  // the second layer ends last, at 0.5 s
     EXPECT_GT(peak({s.begin(), s.begin() + 1000}), 0.3f);
@@ -161,26 +174,50 @@ TEST(LoopSynthesis, NotesAreReadByName) {
 }
 
 TEST(AudioRecipes, FaultsNameTheFileAndFieldAndTheRestLoads) {
-    testing::internal::CaptureStderr();
-    auto recipe = parse(R"({"wave": "square", "frequncy": 900, "decay": 0.5, "sustain": -1, "attack": "fast"})");
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("AUDIO RECIPE ERROR: test.json: unknown field \"frequncy\"\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("test.json: field \"sustain\": must lie between"), std::string::npos) << err;
-    EXPECT_NE(err.find("test.json: field \"attack\": expected a number"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    FaultLog log(FaultLog::Echo::quiet);
+    auto recipe = parse(R"({"wave": "square", "frequncy": 900, "decay": 0.5, "sustain": -1, "attack": "fast"})", log);
+    const std::vector<std::string> effect_faults = lines(log);
+    EXPECT_EQ(effect_faults.size(), 3u);
+    for (const char* expected : {"frequncy: unknown field", "sustain: expected a number from 0 to 60, found -1",
+                                 "attack: expected a number from 0 to 60, found \"fast\""})
+        EXPECT_NE(std::find(effect_faults.begin(), effect_faults.end(), expected), effect_faults.end()) << expected;
+    for (const ContentFault& f : log.faults()) EXPECT_EQ(f.file, "test.json");
     const auto& e = std::get<EffectRecipe>(recipe);
     EXPECT_EQ(e.decay, 0.5);
-    EXPECT_EQ(e.sustain, 0.0);
+    EXPECT_EQ(e.sustain, EffectRecipe{}.sustain);
     EXPECT_EQ(e.frequency, EffectRecipe{}.frequency);
 
-    testing::internal::CaptureStderr();
+    FaultLog loop_log(FaultLog::Echo::quiet);
     auto loop = parse(R"({"type": "loop", "voices": [{"wave": "sqare", "pitch": 2, "notes": "C D Q"}],
-                          "partials": [{"wave": "noise"}]})");
-    err = testing::internal::GetCapturedStderr();
-    for (const char* expected : {"field \"voices[0].wave\"", "unknown field \"voices[0].pitch\"",
-                                 "field \"voices[0].notes\": \"Q\" is not a note", "field \"partials[0].wave\""})
-        EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
+                          "partials": [{"wave": "noise"}]})",
+                      loop_log);
+    std::string all;
+    for (const std::string& line : lines(loop_log)) all += line + "\n";
+    for (const char* expected : {"voices[0].wave: expected one of", "voices[0].pitch: unknown field",
+                                 "voices[0].notes: \"Q\" is not a note", "partials[0].wave: expected one of"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     EXPECT_EQ(std::get<LoopRecipe>(loop).voices.at(0).steps.size(), 3u);
+}
+
+// A loop of 4096 steps at 1 beat a minute would be 68 hours (47 GB of samples).
+TEST(AudioRecipes, NothingLongerThanAMinuteIsSynthesised) {
+    const char* too_long[] = {
+        R"({"type": "loop", "tempo": 1, "steps_per_beat": 1, "steps": 4096, "voices": [{"notes": "C"}]})",
+        R"({"attack": 60, "sustain": 60, "decay": 60})",
+        R"({"type": "layers", "layers": [{"delay": 50, "sustain": 20}]})",
+    };
+    for (const char* text : too_long) {
+        FaultLog log(FaultLog::Echo::quiet);
+        EXPECT_FALSE(parse_logged(text, log)) << text;
+        ASSERT_EQ(log.size(), 1u) << text;
+        EXPECT_EQ(log.faults()[0].field, "");
+        EXPECT_NE(log.faults()[0].problem.find("a synthesised sound lasts at most 60 s"), std::string::npos);
+    }
+    LoopRecipe built;
+    built.tempo = 1;
+    built.steps_per_beat = 1;
+    built.steps = 4096;
+    EXPECT_TRUE(synthesize(AudioRecipe(built), 44100).empty());
 }
 
 TEST_F(AudioFixture, ARecordedFileWinsOverItsRecipe) {
@@ -218,10 +255,10 @@ TEST(DemoRecipes, LoadCleanlyWithSensibleLevelsAndLengths) {
     };
     for (Case c :
          {Case{"click", 0.01, 0.08}, {"beam", 0.3, 1.5}, {"chime", 0.3, 2.0}, {"loop", 1.0, 8.0}, {"hum", 1.0, 8.0}}) {
-        testing::internal::CaptureStderr();
-        auto recipe = read_audio_recipe(std::filesystem::path(XENOPSY_CONTENT_DIR) / "audio/demo" /
-                                        (std::string(c.file) + ".json"));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.file;
+        FaultLog log;
+        auto recipe = read_audio_recipe(
+            std::filesystem::path(XENOPSY_CONTENT_DIR) / "audio/demo" / (std::string(c.file) + ".json"), c.file, log);
+        EXPECT_TRUE(log.empty()) << c.file;
         ASSERT_TRUE(recipe) << c.file;
         auto s = synthesize(*recipe, 44100);
         double seconds = double(s.size()) / 44100;

@@ -76,7 +76,7 @@ TEST(ContentReader, ChecksKindAndRangeOfEveryValue) {
         {R"({})", [&](ContentReader& r) { return r.read("v", i); }, "v: missing"},
         {R"({})", [&](ContentReader& r) { return r.read_optional("v", i); }, ""},
         {R"({"v": 1, "w": 2})", [&](ContentReader& r) { return r.read("v", i); }, "w: unknown field"},
-        {R"([1])", [&](ContentReader& r) { return r.read("v", i); }, ": expected an object, found array"},
+        {R"([1])", [&](ContentReader& r) { return r.read("v", i); }, ": expected an object, found [1]"},
     };
     for (const Case& test : cases) {
         bool ok = false;

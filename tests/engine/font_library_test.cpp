@@ -1,7 +1,9 @@
+#include "engine/text/font_library.h"
+
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
-#include "engine/text/font_library.h"
 #include "engine/text/utf8.h"
 
 using namespace engine;
@@ -157,4 +159,39 @@ TEST(FontLibrary, ReportsAMissingFamilyAndKeepsTheRest) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "MISSING FONT: No Such Family Xq\n");
     ASSERT_EQ(fonts.face_count(), 1);
     EXPECT_GT(fonts.measure("still works", 20).width, 0);
+}
+
+// The ink SDL_ttf draws for a line must all reach the line picture: the lowest rows of
+// underscores, descenders and ogoneks sit on the font's last row.
+TEST_F(Fonts, LinePicturesKeepTheLowestRowsOfEveryGlyph) {
+    auto ink = [](SDL_Surface* s, int from_row) {
+        long sum = 0;
+        for (int y = std::max(0, from_row); y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) sum += alpha_at(s, x, y);
+        return sum;
+    };
+    auto lowest_inked_row = [](SDL_Surface* s) {
+        for (int y = s->h - 1; y >= 0; --y)
+            for (int x = 0; x < s->w; ++x)
+                if (alpha_at(s, x, y) > 0) return y;
+        return -1;
+    };
+    const int dejavu = fonts->find_face("DejaVu Sans");
+    for (const char* text : {"_", "g", "ą"}) {
+        for (int size : {12, 15, 16, 20, 21, 24, 25, 28}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(size) + " px");
+            TTF_Font* font = fonts->font(dejavu, size, false);
+            ASSERT_NE(font, nullptr);
+            SurfacePtr own(TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255}));
+            SurfacePtr line = fonts->render_line(text, size);
+            ASSERT_TRUE(own && line);
+            int own_lowest = lowest_inked_row(own.get());
+            ASSERT_GE(own_lowest, 0);
+            // The same glyph rows, at the same place under the baseline.
+            int shift = fonts->face_metrics(dejavu, size, false).ascent - TTF_FontAscent(font);
+            EXPECT_EQ(lowest_inked_row(line.get()), own_lowest + shift);
+            EXPECT_EQ(ink(line.get(), own_lowest + shift - 1), ink(own.get(), own_lowest - 1));
+            EXPECT_EQ(fonts->measure(text, size).height, line->h);
+        }
+    }
 }

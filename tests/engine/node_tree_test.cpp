@@ -137,6 +137,21 @@ TEST(NodeTree, RefusesCycles) {
     b->reparent(tree.root());
     EXPECT_EQ(b->parent(), tree.root());
     EXPECT_TRUE(b->is_inside_tree());
+
+    // A detached subtree offered to its own descendant, or a node to itself: refused, and still the caller's.
+    auto top = std::make_unique<Node>("Top");
+    Node* deep = top->make_child<Node>("Middle")->make_child<Node>("Deep");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(deep->add_child(std::move(top)), nullptr);
+    ASSERT_TRUE(top);
+    auto lone = std::make_unique<Node>("Lone");
+    Node* lone_raw = lone.get();
+    EXPECT_EQ(lone_raw->add_child(std::move(lone)), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("DESCENDANT"), std::string::npos);
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(deep->get_path(), "/Top/Middle/Deep");
+    EXPECT_EQ(deep->get_child_count(), 0u);
+    EXPECT_EQ(lone->get_child_count(), 0u);
 }
 
 TEST(NodeTree, PhysicsRunsAtSixtyPerSecondWhateverTheFrameRate) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/text/po_file.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -33,10 +33,9 @@ TEST(PoFile, ReadsEntriesStringsAndFlags) {
         "msgstr[0] \"день\"\n"
         "msgstr[1] \"дня\"\n"
         "msgstr[2] \"дней\"";  // no newline at the end
-    testing::internal::CaptureStderr();
-    PoFile po = parse_po(text, "ru.po");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(po.errors, 0);
+    FaultLog log;
+    PoFile po = parse_po(text, "ru.po", log);
+    EXPECT_TRUE(log.empty());
     ASSERT_EQ(po.entries.size(), 6u);
     EXPECT_EQ(po.entries[0].id, "");
     EXPECT_EQ(po.entries[0].strings[0], "Language: ru\n");
@@ -58,25 +57,26 @@ TEST(PoFile, ReportsAFaultOnOneLineAndReadsOn) {
         const char* message;
     };
     const Case cases[] = {
-        {"msgid \"A\"\nmsgstr \"unterminated\n", "bad.po:2: unterminated string"},
-        {"msgid A\nmsgstr \"a\"\n", "bad.po:1: expected a quoted string"},
-        {"msgid \"A\"\nmsgstr \"a \"quote\" b\"\n", "bad.po:2: unescaped quote inside a string"},
-        {"msgid \"A\"\nmsgstr \"bad \\q escape\"\n", "bad.po:2: unknown escape \\q"},
-        {"msgid \"A\"\nmsgstr \"ends \\\"\n", "bad.po:2: string ends in a backslash"},
-        {"msgid \"A\"\n\n", "bad.po:1: msgid without msgstr"},
-        {"msgid \"A\"\nmsgid \"B\"\nmsgstr \"b\"\n", "bad.po:2: second msgid in one entry"},
-        {"msgstr \"orphan\"\n", "bad.po:1: misplaced msgstr"},
-        {"\"loose string\"\n", "bad.po:1: string outside an entry"},
-        {"msgid \"A\"\nmsgstr[1] \"skipped zero\"\n", "bad.po:2: msgstr index out of order: msgstr[1]"},
-        {"msgid \"A\"\nmsgtxt \"typo\"\n", "bad.po:2: unknown keyword: msgtxt"},
-        {"msgctxt \"c\"\n\n", "bad.po:1: msgctxt without msgid"},
+        {"msgid \"A\"\nmsgstr \"unterminated\n", "line 2: unterminated string"},
+        {"msgid A\nmsgstr \"a\"\n", "line 1: expected a quoted string"},
+        {"msgid \"A\"\nmsgstr \"a \"quote\" b\"\n", "line 2: unescaped quote inside a string"},
+        {"msgid \"A\"\nmsgstr \"bad \\q escape\"\n", "line 2: unknown escape \\q"},
+        {"msgid \"A\"\nmsgstr \"ends \\\"\n", "line 2: string ends in a backslash"},
+        {"msgid \"A\"\n\n", "line 1: msgid without msgstr"},
+        {"msgid \"A\"\nmsgid \"B\"\nmsgstr \"b\"\n", "line 2: second msgid in one entry"},
+        {"msgstr \"orphan\"\n", "line 1: misplaced msgstr"},
+        {"\"loose string\"\n", "line 1: string outside an entry"},
+        {"msgid \"A\"\nmsgstr[1] \"skipped zero\"\n", "line 2: msgstr index out of order: msgstr[1]"},
+        {"msgid \"A\"\nmsgtxt \"typo\"\n", "line 2: unknown keyword: msgtxt"},
+        {"msgctxt \"c\"\n\n", "line 1: msgctxt without msgid"},
     };
     for (const Case& c : cases) {
         std::string text = std::string(c.broken) + "\nmsgid \"GOOD\"\nmsgstr \"kept\"\n";
-        testing::internal::CaptureStderr();
-        PoFile po = parse_po(text, "bad.po");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("PO ERROR: ") + c.message + "\n") << c.broken;
-        EXPECT_EQ(po.errors, 1) << c.broken;
+        FaultLog log(FaultLog::Echo::quiet);
+        PoFile po = parse_po(text, "bad.po", log);
+        ASSERT_EQ(log.size(), 1u) << c.broken;
+        EXPECT_EQ(log.faults()[0].file, "bad.po");
+        EXPECT_EQ(log.faults()[0].field + ": " + log.faults()[0].problem, c.message) << c.broken;
         ASSERT_EQ(po.entries.size(), 1u) << c.broken;
         EXPECT_EQ(po.entries[0].id, "GOOD");
         EXPECT_EQ(po.entries[0].strings[0], "kept");
@@ -84,7 +84,8 @@ TEST(PoFile, ReportsAFaultOnOneLineAndReadsOn) {
 }
 
 TEST(PoFile, ReportsAnUnreadableFile) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(load_po("/nonexistent/xx.po"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "PO ERROR: /nonexistent/xx.po: cannot be read\n");
+    FaultLog log(FaultLog::Echo::quiet);
+    EXPECT_FALSE(load_po("/nonexistent/xx.po", "locale/xx.po", log));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.faults()[0].line(), "CONTENT FAULT: locale/xx.po: cannot be read");
 }

@@ -188,6 +188,24 @@ TEST(Texture, SvgRasterAtScaleTwoHasTwiceThePixelsAndSharperEdges) {
     EXPECT_EQ(pixel(two, 40, 30), RED);
 }
 
+// A picture is rasterised once for the size it is drawn at, the bake of that size
+// included, and then lives only as the renderer's upload.
+TEST_F(RenderTest, SvgDrawnAtAnOddScaleIsRasterisedOnceAndKeptOnlyAsItsUpload) {
+    auto svg = Texture::from_svg_data(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                      R"(<rect x="0" y="0" width="10" height="20" fill="#00ff00"/></svg>)");
+    auto* s = sprite(tree.root(), svg, {100, 100});
+    s->set_scale({3.3f, 3.3f});  // 67..133; green is the left half 67..100
+    const uint64_t renders = Texture::svg_render_count();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(renderer->texture_cache().baked_count(), 1u);
+    EXPECT_EQ(Texture::svg_render_count(), renders + 1);
+    EXPECT_FALSE(svg->holds_raster(Texture::scale_bucket(3.3f)));
+    EXPECT_FALSE(svg->holds_document());
+    EXPECT_EQ(at(70, 100), GREEN);
+    EXPECT_EQ(at(97, 100), GREEN);
+    EXPECT_EQ(at(103, 100), BLACK_PX);
+}
+
 TEST_F(RenderTest, SvgDrawnScaledUpIsRasterisedAtThatScale) {
     auto svg = Texture::from_svg_data(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                                       R"(<rect x="0" y="0" width="5" height="10" fill="#00ff00"/></svg>)");

@@ -217,34 +217,49 @@ TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
 }
 
 TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"steps": [{"advance": 1}, {"clik": [1, 2]}]})", "t.json: step 2: unknown field 'clik'"},
-        {R"({"steps": [{"advance": 1, "speed": 2}]})", "t.json: step 1: unknown field 'speed'"},
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"steps": [{"advance": 1}, {"clik": [1, 2]}]})", "t.json: step 2.clik: unknown field"},
+        {R"({"steps": [{"advance": 1, "speed": 2}]})", "t.json: step 1.speed: unknown field"},
         {R"({"steps": [{"advance": 1, "timeout": 2}]})",
-         "t.json: step 1: unknown field 'timeout' (only wait_for has one)"},
-        {R"({"steps": [{"move": [1, 2], "click": [1, 2]}]})", "t.json: step 1: two step kinds, 'click' and 'move'"},
+         "t.json: step 1.timeout: unknown field (only wait_for has one)"},
+        {R"({"steps": [{"move": [1, 2], "click": [1, 2]}]})", "t.json: step 1.click: a second step kind beside 'move'"},
         {R"({"steps": [{}]})", "t.json: step 1: no step kind"},
-        {R"({"steps": [3]})", R"(t.json: step 1: a step is an object such as {"advance": 1})"},
-        {R"({"steps": [{"advance": -1}]})", "t.json: step 1: 'advance' wants seconds, a number of at least 0"},
-        {R"({"steps": [{"click": [1]}]})", "t.json: step 1: 'click' wants a point [x, y]"},
-        {R"({"steps": [{"click_node": ""}]})", "t.json: step 1: 'click_node' wants a node path"},
+        {R"({"steps": [3]})", R"(t.json: step 1: expected an object such as {"advance": 1})"},
+        {R"({"steps": [{"advance": -1}]})", "t.json: step 1.advance: expected a number from 0 to 3600, found -1"},
+        {R"({"steps": [{"click": [1]}]})",
+         "t.json: step 1.click: expected a point [x, y] from -100000 to 100000, found [1]"},
+        {R"({"steps": [{"click_node": ""}]})", "t.json: step 1.click_node: expected a node path"},
         {R"({"steps": [{"key": "Esc"}]})",
-         R"(t.json: step 1: 'key' wants one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11; found "Esc")"},
+         R"(t.json: step 1.key: unknown member name "Esc" (one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11))"},
         {R"({"steps": [{"key": "Space", "frames": 2}]})",
-         "t.json: step 1: unknown field 'frames' (only hold_key, hold and drag have one)"},
+         "t.json: step 1.frames: unknown field (only hold_key, hold and drag have one)"},
         {R"({"steps": [{"hold_key": "Space", "frames": 0}]})",
-         "t.json: step 1: 'frames' wants a whole number of at least 1"},
+         "t.json: step 1.frames: expected a whole number from 1 to 216000, found 0"},
         {R"({"steps": [{"drag": [[1, 2], [3, 4]], "release_at": [1, 2]}]})",
-         "t.json: step 1: unknown field 'release_at' (only hold has one)"},
-        {R"({"steps": [{"hold": [1, 2], "release_at": [1]}]})", "t.json: step 1: 'release_at' wants a point [x, y]"},
-        {R"({"steps": [{"drag": [1, 2]}]})", "t.json: step 1: 'drag' wants [[x, y], [x, y]], from and to"},
-        {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1: 'expect_text' wants [node path, text]"},
-        {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1: 'expect_quit' wants true or false"},
-        {R"({"steps": [{"wait_for": "/root/A", "timeout": 0}]})",
-         "t.json: step 1: 'timeout' wants seconds, a number above 0"},
-        {R"({"steps": [], "speed": 1})", "t.json: unknown field 'speed'"},
-        {R"({"steps": [], "watchdog": 0})", "t.json: 'watchdog' wants game seconds, a number above 0"},
-        {R"([{"advance": 1}])", R"(t.json: a scenario is an object with a list of "steps")"},
+         "t.json: step 1.release_at: unknown field (only hold has one)"},
+        {R"({"steps": [{"hold": [1, 2], "release_at": [1]}]})",
+         "t.json: step 1.release_at: expected a point [x, y] from -100000 to 100000, found [1]"},
+        {R"({"steps": [{"drag": [1, 2]}]})",
+         "t.json: step 1.drag[0]: expected a point [x, y] from -100000 to 100000, found 1"},
+        {R"({"steps": [{"drag": [[1, 2]]}]})", "t.json: step 1.drag: expected [[x, y], [x, y]], from and to"},
+        {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1.expect_text: expected [node path, text]"},
+        {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1.expect_quit: expected true or false, found 1"},
+        {R"({"steps": [{"wait_for": "/root/A", "timeout": 0}]})", "t.json: step 1.timeout: expected seconds above 0"},
+        {R"({"steps": [], "speed": 1})", "t.json: speed: unknown field"},
+        {R"({"steps": [], "watchdog": 0})", "t.json: watchdog: expected game seconds above 0"},
+        {R"([{"advance": 1}])", "t.json: expected an object, found [{\"advance\":1}]"},
+        // Hostile numbers and nesting: refused with a line, never run or crashed on.
+        {R"({"steps": [{"advance": 1e300}]})",
+         "t.json: step 1.advance: expected a number from 0 to 3600, found 1e+300"},
+        {R"({"steps": [{"wait_for": "/root/A", "timeout": 1e300}]})",
+         "t.json: step 1.timeout: expected a number from 0 to 3600, found 1e+300"},
+        {R"({"steps": [], "watchdog": 1e300})", "t.json: watchdog: expected a number from 0 to 3600, found 1e+300"},
+        {R"({"steps": [{"click": [1e300, 0]}]})",
+         "t.json: step 1.click: expected a point [x, y] from -100000 to 100000, found [1e+300,0]"},
+        {R"({"steps": [{"advance": 1e400}]})",
+         "t.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {"{\"steps\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "t.json: nested deeper than 64 levels"},
     };
     for (auto [text, message] : cases) {
         std::string error;
@@ -253,7 +268,7 @@ TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
     }
     std::string error;
     EXPECT_FALSE(parse_scenario("{\"steps\": [", "t.json", error));
-    EXPECT_TRUE(error.starts_with("t.json: not JSON: ")) << error;
+    EXPECT_TRUE(error.starts_with("t.json: not valid JSON: ")) << error;
     EXPECT_FALSE(load_scenario("/nonexistent/t.json", error));
     EXPECT_EQ(error, "/nonexistent/t.json: cannot be read");
 }

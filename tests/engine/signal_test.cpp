@@ -1,10 +1,16 @@
+#include "engine/core/signal.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
-#include "engine/core/signal.h"
+#include "engine/task/signal_awaiter.h"
+#include "engine/task/task_scope.h"
 
 using namespace engine;
 
@@ -26,7 +32,7 @@ TEST(Signal, ConnectAndDisconnectDuringEmit) {
     Connection second;
     s.connect([&] {
         log.push_back("first");
-        second.disconnect();  // a later listener dropped mid-emit does not run
+        second.disconnect();                        // a later listener dropped mid-emit does not run
         s.connect([&] { log.push_back("late"); });  // waits for the next emit
     });
     second = s.connect([&] { log.push_back("second"); });
@@ -83,7 +89,8 @@ TEST(Signal, DeferredConnectionsRunAtTheEndOfTheFrameWithCopiedArguments) {
     Signal<std::string> s;
     std::vector<std::string> log;
     Node* owner = tree.root()->make_child<Node>("owner");
-    s.connect(owner, [&](const std::string& v) { log.push_back("deferred " + v); }, ConnectFlags::Deferred);
+    s.connect(
+        owner, [&](const std::string& v) { log.push_back("deferred " + v); }, ConnectFlags::Deferred);
     {
         std::string temporary = "x";
         s.emit(temporary);
@@ -110,4 +117,90 @@ TEST(Signal, CallDeferredSkipsFreedNodes) {
     a->queue_free();
     tree.step_fixed_frame();
     EXPECT_EQ(calls, 1);
+}
+
+// Listeners whose call is pending or whose signal is gone do what their names promise.
+TEST(Signal, PendingAndOrphanedListenersKeepTheirWord) {
+    using Log = std::vector<std::string>;
+    struct Listens {
+        static Task<> for_name(Log* log, Signal<std::string>* signal) {
+            std::optional<std::string> name = co_await next(*signal);
+            log->push_back(name.value_or("signal gone"));
+        }
+        static Task<> for_ping(Log* log, Signal<>* signal) {
+            const bool fired = co_await next(*signal);
+            log->push_back(fired ? "fired" : "signal gone");
+        }
+    };
+    struct Case {
+        const char* what;
+        // Connects, emits and frees; the frame runs after it.
+        std::function<void(Node* owner, Log& log)> play;
+        Log expected;
+    };
+    const ConnectFlags Deferred = ConnectFlags::Deferred;
+    const Case cases[] = {
+        {"a disconnect cancels a pending deferred one-shot",
+         [](Node* owner, Log& log) {
+             Signal<> s;
+             Connection c = s.connect(
+                 owner, [&log] { log.push_back("called"); }, Deferred | ConnectFlags::OneShot);
+             s.emit();
+             c.disconnect();
+         },
+         {}},
+        {"a deferred one-shot emitted twice is called once, with the first arguments",
+         [](Node* owner, Log& log) {
+             Signal<std::string> s;
+             s.connect(
+                 owner, [&log](const std::string& v) { log.push_back(v); }, Deferred | ConnectFlags::OneShot);
+             s.emit("first");
+             s.emit("second");
+         },
+         {"first"}},
+        {"a deferred call already made outlives its signal",
+         [](Node* owner, Log& log) {
+             Signal<> s;
+             s.connect(
+                 owner, [&log] { log.push_back("called"); }, Deferred);
+             s.emit();
+         },
+         {"called"}},
+        {"a deferred connection without an owner waits for the end of the frame",
+         [](Node*, Log& log) {
+             Signal<> s;
+             s.connect([&log] { log.push_back("called"); }, Deferred);
+             s.emit();
+             log.push_back("emitted");
+         },
+         {"emitted", "called"}},
+        {"a task awaiting a value of a freed signal wakes empty",
+         [](Node* owner, Log& log) {
+             auto s = std::make_unique<Signal<std::string>>();
+             owner->start(Listens::for_name(&log, s.get()));
+         },
+         {"signal gone"}},
+        {"a task awaiting a freed signal without arguments wakes with false",
+         [](Node* owner, Log& log) {
+             auto s = std::make_unique<Signal<>>();
+             owner->start(Listens::for_ping(&log, s.get()));
+         },
+         {"signal gone"}},
+        {"a task awaiting a signal that fired and then went wakes with its value",
+         [](Node* owner, Log& log) {
+             auto s = std::make_unique<Signal<std::string>>();
+             owner->start(Listens::for_name(&log, s.get()));
+             s->emit("heard");
+         },
+         {"heard"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneTree tree;
+        Log log;
+        c.play(tree.root()->make_child<Node>("owner"), log);
+        tree.step_fixed_frame();
+        tree.step_fixed_frame();
+        EXPECT_EQ(log, c.expected);
+    }
 }

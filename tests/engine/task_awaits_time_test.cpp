@@ -24,7 +24,8 @@ struct Scripted : Node2D {
         co_await next(tween->finished);
         self->frames.push_back(self->tree()->frame_count());
         player->play_backwards("fade");
-        self->finished_name = co_await next(player->animation_finished);
+        std::optional<std::string> name = co_await next(player->animation_finished);
+        self->finished_name = name.value_or("gone");
         self->frames.push_back(self->tree()->frame_count());
     }
 };

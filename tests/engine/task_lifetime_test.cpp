@@ -239,8 +239,8 @@ TEST_F(TaskLifetime, DestroyingATaskAwaitingASignalDisconnects) {
     struct Awaits {
         static Task<> run(Tracked* self, Signal<std::string>* signal) {
             FrameGuard guard(self);
-            std::string who = co_await next(*signal);
-            self->log->push_back(who);
+            std::optional<std::string> who = co_await next(*signal);
+            self->log->push_back(who.value_or("gone"));
         }
     };
     auto* cancelled = add("A");

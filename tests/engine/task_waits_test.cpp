@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -101,12 +102,13 @@ TEST(TaskWaits, SignalArgumentsAreDeliveredFromTheFirstEmitAfterTheSuspension) {
         static Task<> run(Log* log, Signal<>* ping, Signal<std::string>* named, Signal<std::string, int>* scored) {
             co_await next(*ping);
             log->push_back("ping");
-            std::string name = co_await next(*named);
-            log->push_back(name);
-            auto [who, score] = co_await next(*scored);
+            std::optional<std::string> name = co_await next(*named);
+            log->push_back(name.value_or("gone"));
+            auto first_score = co_await next(*scored);
+            auto [who, score] = first_score.value();
             log->push_back(who + " " + std::to_string(score));
-            std::tuple<std::string, int> again = co_await next(*scored);
-            log->push_back(std::get<0>(again));
+            std::optional<std::tuple<std::string, int>> again = co_await next(*scored);
+            log->push_back(std::get<0>(again.value()));
         }
     };
     bool emit_in_frame = false;

@@ -88,5 +88,19 @@ TEST_F(AutoSizeLabelTest, WithoutAnyFontWarnsAndKeepsItsSize) {
     EXPECT_EQ(l->get_font_size(), l->get_theme().default_font_size);
 }
 
+// Fitting tries a font per size; only the last few stay open, and the fit is the same.
+TEST_F(AutoSizeLabelTest, ManyFitsKeepOnlyAFewFontsOpen) {
+    const char* texts[] = {"Eye", "A rather longer organ name", "Ear",
+                           "The longest organ name anybody ever wrote down"};
+    for (int round = 0; round < 3; ++round) {
+        for (const char* text : texts) {
+            auto* l = label(float(300 + 200 * round), text);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(l->get_font_size(), expected(text, float(300 + 200 * round)));
+            EXPECT_LE(fonts().open_font_count(), FontLibrary::MAX_OPEN_FONTS);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

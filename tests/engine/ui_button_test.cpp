@@ -7,6 +7,7 @@
 #include "engine/input/input_router.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/h_slider.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/ui_overlay.h"
 #include "ui_fixture.h"
@@ -85,6 +86,23 @@ TEST_F(ButtonTest, HoverAndKeysFollowThePointerAndFocus) {
     h.router().grab_focus(b);
     h.key_press(Key::Enter);
     EXPECT_EQ(log, std::vector<std::string>{"pressed"});
+}
+
+TEST_F(ButtonTest, AClickGivesNoKeyboardFocusUnlessTheScreenAsksForIt) {
+    auto* b = button();
+    auto* slider = make<HSlider>("S");
+    slider->set_rect({100, 300, 200, 30});
+    h.click(inside);
+    h.click({200, 315});
+    h.key_press(Key::Space);  // the last-clicked button is not pressed again
+    EXPECT_EQ(h.router().get_focus_owner(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "pressed"}));
+
+    log.clear();
+    b->set_focus_mode(FocusMode::Click);
+    h.click(inside);
+    h.key_press(Key::Space);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "pressed", "pressed"}));
 }
 
 TEST_F(ButtonTest, MinimumSizeHoldsTextAndMargins) {

@@ -33,6 +33,7 @@ public:
     void draw_circle(Vec2, float, Color, bool, float) override {}
     void draw_mesh(const std::shared_ptr<Texture>&, const std::vector<MeshVertex>&, const std::vector<int>&,
                    BlendMode) override {}
+    void fade_view(float) override {}
     void push_clip(Rect2) override {}
     void pop_clip() override {}
 };

@@ -104,14 +104,15 @@ TEST_F(TextControlsTest, KeyedTextFollowsTheLocaleAtOnce) {
 }
 
 TEST_F(TextControlsTest, ThemeFileGivesThePalette) {
-    Theme theme = Theme::load(std::string(XENOPSY_CONTENT_DIR) + "/ui/theme.json");
+    FaultLog log;
+    Theme theme = Theme::load(std::string(XENOPSY_CONTENT_DIR) + "/ui/theme.json", Theme::FILE, log);
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(theme.font_color, Color::hex("48c6c9"));
     EXPECT_EQ(theme.font_hover_color, Color::hex("c9bc53"));
     EXPECT_EQ(theme.button_normal.content_margin, (Sides{18, 6, 18, 6}));
-    ::testing::internal::CaptureStderr();
-    Theme bad = Theme::load(std::string(XENOPSY_TEST_DATA_DIR) + "/missing_theme.json");
-    std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("missing_theme.json"), std::string::npos);
+    Theme bad = Theme::load(std::string(XENOPSY_TEST_DATA_DIR) + "/missing_theme.json", "missing_theme.json", log);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.faults()[0].file, "missing_theme.json");
     EXPECT_EQ(bad.font_color, Theme::defaults().font_color);
 }
 

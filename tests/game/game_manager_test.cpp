@@ -1,7 +1,7 @@
 #include "engine/text/translation.h"
 #include "engine/time/animation_player.h"
 #include "engine/time/timer.h"
-#include "engine/ui/color_rect.h"
+#include "engine/ui/screen_fade.h"
 #include "game/screens/splash_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/level_generator.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/records/game_tuning_loader.h"
 
@@ -48,6 +49,11 @@ nlohmann::ordered_json complete_document() {
     return doc;
 }
 
+void parse(const nlohmann::ordered_json& doc, GameTuning& tuning, engine::FaultLog& log) {
+    engine::ContentReader reader(doc, "game.json", "", log);
+    parse_game_tuning(reader, tuning);
+}
+
 std::vector<std::string> fault_fields(const engine::FaultLog& log) {
     std::vector<std::string> out;
     for (const auto& fault : log.faults()) out.push_back(fault.field);
@@ -57,7 +63,7 @@ std::vector<std::string> fault_fields(const engine::FaultLog& log) {
 }  // namespace
 
 TEST(RentOfDay, LastEntryNotAfterTheDayInTheContentsOrder) {
-    const DayValues<int> prices = {{0, 100}, {3, 150}, {7, 200}};
+    const DayValues<Money> prices = {{0, 100}, {3, 150}, {7, 200}};
     struct Case {
         int day, rent;
     };
@@ -72,31 +78,36 @@ TEST(RentOfDay, LastEntryNotAfterTheDayInTheContentsOrder) {
 TEST(GameTuningLoader, ReadsEveryFieldKeepingTheOrderOfDayMaps) {
     GameTuning tuning;
     engine::FaultLog log;
-    parse_game_tuning(complete_document(), "game.json", tuning, log);
+    parse(complete_document(), tuning, log);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(tuning.cleaning_penalty, -15);
-    EXPECT_EQ(tuning.cryo_price, (DayValues<int>{{0, 100}, {7, 200}, {3, 150}}));
+    EXPECT_EQ(tuning.cryo_price, (DayValues<Money>{{0, 100}, {7, 200}, {3, 150}}));
     EXPECT_EQ(tuning.progress, (DayValues<double>{{0, 4.0}, {10, 3.5}}));
     EXPECT_EQ(tuning.cause_rules_updates, (std::map<int, int>{{1, 0}, {2, 6}}));
     EXPECT_EQ(tuning.main_tabs_visibility.size(), main_tab_keys().size());
     EXPECT_EQ(tuning.requests_day, 10);
     EXPECT_EQ(tuning.SPLASH_SCENE, "splash");
-    EXPECT_TRUE(tuning.quests.is_array());
+    ASSERT_TRUE(tuning.quests);
+    EXPECT_TRUE(tuning.quests->is_array());
 }
 
 TEST(GameTuningLoader, EachFaultNamesItsFieldAndTheRestLoads) {
     auto doc = complete_document();
-    doc["bonus"] = 5;                             // unknown field
-    doc["identity_reward"] = "forty";             // wrong kind
-    doc.erase("cause_reward");                    // missing
-    doc["cryo_price"] = {{"0", 100}, {"x", 1}};   // a key that is no day
-    doc["main_tabs_visibility"]["LOUNGE"] = 3;    // unknown tab
-    doc["main_tabs_visibility"].erase("ORGANS");  // missing tab
-    doc["quests"] = 3;                            // not a list
-    doc["MAIN_SCENE"] = "";                       // no screen id
+    doc["bonus"] = 5;                                      // unknown field
+    doc["identity_reward"] = "forty";                      // wrong kind
+    doc.erase("cause_reward");                             // missing
+    doc["cryo_price"] = {{"0", 100}, {"x", 1}};            // a key that is no day
+    doc["main_tabs_visibility"]["LOUNGE"] = 3;             // unknown tab
+    doc["main_tabs_visibility"].erase("ORGANS");           // missing tab
+    doc["quests"] = 3;                                     // not a list
+    doc["MAIN_SCENE"] = "";                                // no screen id
+    doc["cause_reward_x"] = 1;                             // unknown, beside a missing one
+    doc["indirect_cause_reward"] = 18446744073709551615u;  // money that would wrap
+    doc["destination_penalty"] = 1e300;                    // money beyond 64 bits
+    doc["requests_day"] = -1;                              // no day
     GameTuning tuning;
     engine::FaultLog log;
-    parse_game_tuning(doc, "game.json", tuning, log);
+    parse(doc, tuning, log);
 
     std::vector<std::string> expected = {"bonus",
                                          "identity_reward",
@@ -105,7 +116,11 @@ TEST(GameTuningLoader, EachFaultNamesItsFieldAndTheRestLoads) {
                                          "main_tabs_visibility.LOUNGE",
                                          "main_tabs_visibility.ORGANS",
                                          "quests",
-                                         "MAIN_SCENE"};
+                                         "MAIN_SCENE",
+                                         "cause_reward_x",
+                                         "indirect_cause_reward",
+                                         "destination_penalty",
+                                         "requests_day"};
     std::vector<std::string> got = fault_fields(log);
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());
@@ -113,7 +128,9 @@ TEST(GameTuningLoader, EachFaultNamesItsFieldAndTheRestLoads) {
     for (const auto& fault : log.faults()) EXPECT_EQ(fault.file, "game.json");
     // Everything sound still loaded.
     EXPECT_EQ(tuning.identity_reward, 0);
-    EXPECT_EQ(tuning.cryo_price, (DayValues<int>{{0, 100}}));
+    EXPECT_EQ(tuning.indirect_cause_reward, 0);
+    EXPECT_EQ(tuning.destination_penalty, 0);
+    EXPECT_EQ(tuning.cryo_price, (DayValues<Money>{{0, 100}}));
     EXPECT_EQ(tuning.disposal_penalty, -20);
     EXPECT_EQ(tuning.LEVEL_SCENE, "level");
 }

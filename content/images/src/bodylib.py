@@ -6,6 +6,10 @@ from skins import SKINS
 
 LAYOUT_ROOT = os.path.normpath(os.path.join(ROOT, "..", "layouts", "bodies"))
 DARK = "#0a0f12"
+# The table's bed in the body's frame (origin at the table picture's centre): every limb
+# picture lies inside it. Species are designed around y = 0 and moved onto its centre.
+BODY_AREA = (-460, -200, 460, 180)
+BED_CENTRE_Y = (BODY_AREA[1] + BODY_AREA[3]) / 2
 
 def ellipse(cx, cy, rx, ry, rot=0, n=28, wob=0.0, seed=1, lob=0):
     pts = []
@@ -44,17 +48,28 @@ def tube(path, radii, cap=7):
 def mirror(pts):
     return [(x, -y) for x, y in pts]
 
-def smooth_path(pts, sharp=False):
-    if sharp:
-        return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
+def spline(pts):
+    """The closed curve through `pts` as cubic segments (c1, c2, end)."""
     n = len(pts)
-    d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}"
+    segs = []
     for i in range(n):
         p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
         c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        segs.append((c1, c2, p2))
+    return segs
+
+def smooth_path(pts, sharp=False):
+    if sharp:
+        return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
+    d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}"
+    for c1, c2, p2 in spline(pts):
         d += f" C{c1[0]:.1f} {c1[1]:.1f} {c2[0]:.1f} {c2[1]:.1f} {p2[0]:.1f} {p2[1]:.1f}"
     return d + " Z"
+
+def hull_points(pts, sharp):
+    """Points whose bounds hold the drawn outline: a curve stays inside its control points."""
+    return list(pts) if sharp else [p for seg in spline(pts) for p in seg]
 
 def inside(pt, poly):
     x, y = pt; c = False
@@ -97,16 +112,21 @@ def pick_spots(poly, n, covers=()):
     return spots
 
 class Limb:
-    def __init__(self, limb, parts, z, parent=None, joint=None, details="", sharp=False, spots=None, extra=()):
+    """One limb: `parts` are drawn in order, each outlined; `main` is the part its spots go on.
+    `extra` are points of the details that reach past the parts, so the picture holds them."""
+    def __init__(self, limb, parts, z, parent=None, joint=None, details="", sharp=False, spots=None, extra=(), main=0):
         self.limb, self.parts, self.z, self.parent, self.joint = limb, parts, z, parent, joint
-        self.details, self.sharp, self.n_spots, self.extra = details, sharp, spots, extra
+        self.details, self.sharp, self.n_spots, self.extra, self.main = details, sharp, spots, extra, main
+        self.k, self.dx, self.dy = 1.0, 0.0, 0.0
 
-def scale_limb(l, k):
-    l.parts = [[(x * k, y * k) for x, y in p] for p in l.parts]
+def place_limb(l, k, dx, dy):
+    """Scales the limb by `k` about the origin, then moves it by (`dx`, `dy`)."""
+    move = lambda p: (p[0] * k + dx, p[1] * k + dy)
+    l.parts = [[move(p) for p in part] for part in l.parts]
     if l.joint:
-        l.joint = (l.joint[0] * k, l.joint[1] * k)
-    l.extra = [(x * k, y * k) for x, y in l.extra]
-    l.k = k
+        l.joint = move(l.joint)
+    l.extra = [move(p) for p in l.extra]
+    l.k, l.dx, l.dy = k, dx, dy
     return l
 
 def limb_fragment(l, race, col, skin, uid):
@@ -121,16 +141,16 @@ def limb_fragment(l, race, col, skin, uid):
         defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
         body.append(f'<path d="{d}" fill="url(#{pid}b)"/>')
         body.append(f'<path d="{d}" fill="url(#{pid}t)"/>')
-        body.append(f'<g clip-path="url(#{cid})"><path d="{d}" fill="none" stroke="#000" stroke-opacity="0.38" stroke-width="16" transform="translate(5 7)"/>'
-                    f'<path d="{d}" fill="none" stroke="{TEAL_HI}" stroke-opacity="0.32" stroke-width="5" transform="translate(-3 -4)"/></g>')
+        body.append(f'<g clip-path="url(#{cid})"><path d="{d}" fill="none" stroke="#000" stroke-opacity="0.38" stroke-width="16" transform="translate(-5 -7)"/>'
+                    f'<path d="{d}" fill="none" stroke="{TEAL_HI}" stroke-opacity="0.32" stroke-width="5" transform="translate(3 4)"/></g>')
         body.append(f'<path d="{d}" fill="none" stroke="{DARK}" stroke-width="3" stroke-linejoin="round" stroke-opacity="0.92"/>')
     if l.details:
         det = l.details.replace("COL", col).replace("DK", shade(col, -0.6)).replace("LT", shade(col, 0.5))
-        body.append(f'<g transform="scale({getattr(l, "k", 1):.3f})">{det}</g>')
+        body.append(f'<g transform="translate({l.dx:g} {l.dy:g}) scale({l.k:.3f})">{det}</g>')
     return "".join(defs), "".join(body)
 
 def bbox(l, margin=10):
-    pts = [p for part in l.parts for p in part] + list(l.extra)
+    pts = [p for part in l.parts for p in hull_points(part, l.sharp)] + list(l.extra)
     xs, ys = [p[0] for p in pts], [p[1] for p in pts]
     return min(xs) - margin, min(ys) - margin, max(xs) + margin, max(ys) + margin
 
@@ -141,7 +161,9 @@ def simplify(poly, n):
 def build(race, color, skin, limbs, scale=1.0):
     col = SPECIES_COLORS[color]
     rl = race.lower()
-    limbs = [scale_limb(l, scale) for l in limbs]
+    # centred along the bed, scaled by the species' height
+    x0, x1 = min(bbox(l, 0)[0] for l in limbs), max(bbox(l, 0)[2] for l in limbs)
+    limbs = [place_limb(l, scale, round(-scale * (x0 + x1) / 2), BED_CENTRE_Y) for l in limbs]
     layout = {"race": race, "photo": f"images/aliens/{rl}.png", "shadow_offset": [10, 14], "limbs": []}
     by_name = {l.limb: l for l in limbs}
     frags = []
@@ -154,8 +176,8 @@ def build(race, color, skin, limbs, scale=1.0):
         defs, body = limb_fragment(l, race, col, skin, l.limb.lower())
         frags.append((l.z, defs, body))
         write(f"aliens/{rl}/{l.limb.lower()}.svg", svg(w, h, body, defs, vb=f"{x0:.1f} {y0:.1f} {w} {h}"))
-        main = l.parts[0]
-        areas = [simplify(main, 22)] + [simplify(p, 12) for p in l.parts[1:]]
+        main = l.parts[l.main]
+        areas = [simplify(main, 22)] + [simplify(p, 12) for i, p in enumerate(l.parts) if i != l.main]
         n = l.n_spots or max(3, min(6, int(abs(poly_area(main)) / 9000) + 2))
         covers = [p for m in limbs if rank[m.limb] > rank[l.limb] for p in m.parts]
         spots = pick_spots(main, n, covers)
@@ -173,6 +195,9 @@ def build(race, color, skin, limbs, scale=1.0):
             entry["joints"].append({"joins_to": l.parent, "position": rnd(jp), "radius": 18})
         if len(spots) < 2:
             print(f"  FEW SPOTS: {race} {l.limb} {len(spots)}")
+        px, py = entry["position"]
+        if px - w / 2 < BODY_AREA[0] or py - h / 2 < BODY_AREA[1] or px + w / 2 > BODY_AREA[2] or py + h / 2 > BODY_AREA[3]:
+            print(f"  OFF THE BED: {race} {l.limb} {px - w / 2:.1f} {py - h / 2:.1f} {px + w / 2:.1f} {py + h / 2:.1f}")
         layout["limbs"].append(entry)
     os.makedirs(LAYOUT_ROOT, exist_ok=True)
     with open(os.path.join(LAYOUT_ROOT, f"{rl}.json"), "w") as f:
@@ -230,3 +255,29 @@ def eyes_closed(cx, cy, dy, size=10, n=2, w=3):
 
 def mouth(x, y, h, w=3):
     return f'<path d="M{x} {y - h} Q{x - h*0.35:.1f} {y} {x} {y + h}" fill="none" stroke="DK" stroke-width="{w}" stroke-linecap="round"/>'
+
+def lidded_eye(cx, cy, rx, ry, rot=0):
+    """A dead eye on a bulging socket: the lid, lit from above, shut over it along a dark slit."""
+    return (f'<g transform="rotate({rot} {cx} {cy})"><ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="DK" opacity="0.5"/>'
+            f'<path d="M{cx - rx:.1f} {cy + ry * 0.15:.1f} Q{cx - rx:.1f} {cy - ry:.1f} {cx} {cy - ry:.1f} Q{cx + rx:.1f} {cy - ry:.1f} {cx + rx:.1f} {cy + ry * 0.15:.1f} '
+            f'Q{cx} {cy + ry * 0.5:.1f} {cx - rx:.1f} {cy + ry * 0.15:.1f} Z" fill="LT" opacity="0.55"/>'
+            f'<path d="M{cx - rx:.1f} {cy + ry * 0.15:.1f} Q{cx} {cy + ry * 0.5:.1f} {cx + rx:.1f} {cy + ry * 0.15:.1f}" fill="none" stroke="{DARK}" stroke-width="3" stroke-linecap="round"/></g>')
+
+def shag(poly, amp, step=14):
+    """A furry outline: `poly` resampled every `step` px, every other point pushed out along the
+    edge's normal (away from the shape's centre) into a tuft."""
+    out, n = [], len(poly)
+    cx, cy = sum(p[0] for p in poly) / n, sum(p[1] for p in poly) / n
+    k = 0
+    for i in range(n):
+        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % n]
+        l = math.hypot(x1 - x0, y1 - y0) or 1
+        nx, ny = (y1 - y0) / l, -(x1 - x0) / l
+        m = max(1, int(l / step))
+        for s in range(m):
+            x, y = x0 + (x1 - x0) * s / m, y0 + (y1 - y0) * s / m
+            sign = 1 if nx * (x - cx) + ny * (y - cy) >= 0 else -1
+            push = amp * sign if k % 2 else 0
+            out.append((x + nx * push, y + ny * push))
+            k += 1
+    return out

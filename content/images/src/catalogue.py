@@ -125,12 +125,14 @@ def damages():
         f'<path d="{rnd_blob(r, 32, 32, 27, 12, 0.2)}" fill="url(#a)"/>' + shards + ice)
     marks["impacted"] = (rad("a", [(0, "#303030", 0.95), (0.45, "#6a6a6a", 0.85), (0.8, "#b4b4b4", 0.5), (1, "#fff", 0)]),
         f'<path d="{rnd_blob(r, 32, 32, 28, 12, 0.22)}" fill="url(#a)"/><path d="{rnd_blob(r, 33, 31, 10, 8, 0.3)}" fill="#1a1a1a" opacity="0.7"/>')
-    marks["implanted"] = (lin("a", [(0, "#e0e8ea"), (1, "#5a6a70")]),
-        '<path d="M14 32 H50" stroke="#4a1a22" stroke-width="3"/>' + "".join(f'<path d="M{x} 25 L{x+4} 39" stroke="#2a0a10" stroke-width="2"/>' for x in range(16, 50, 7))
-        + f'<rect x="22" y="20" width="20" height="24" rx="5" fill="url(#a)" stroke="#05090b" stroke-width="2"/><circle cx="32" cy="32" r="4" fill="{LAMP_OFF}"/>')
-    pus = "".join(f'<circle cx="{x}" cy="{y}" r="{rr}" fill="url(#b)" stroke="#6a5a10" stroke-width="1"/>' for x, y, rr in ((26, 28, 7), (38, 26, 5), (34, 38, 8), (22, 40, 4), (44, 40, 4)))
-    marks["infected"] = (rad("a", [(0, "#d84a4a", 0.8), (0.7, "#a02a3a", 0.5), (1, "#a02a3a", 0)]) + rad("b", [(0, "#fffbd0"), (0.6, "#e0d050"), (1, "#9a8a20")], 0.35, 0.35, 0.7),
-        f'<path d="{rnd_blob(r, 32, 33, 28, 11, 0.2)}" fill="url(#a)"/>' + pus)
+    # The six harms that do not show are marked faintly (a puncture, a discoloured patch),
+    # so the detectors, not the eye, tell them apart.
+    marks["implanted"] = (rad("a", [(0, "#3a2a30", 0.3), (1, "#3a2a30", 0)]),
+        '<circle cx="32" cy="32" r="14" fill="url(#a)"/><circle cx="32" cy="32" r="5" fill="none" stroke="#2a1a20" stroke-width="1.5" opacity="0.35"/>'
+        '<circle cx="32" cy="32" r="1.8" fill="#1a0a10" opacity="0.55"/>')
+    marks["infected"] = (rad("a", [(0, "#7a3a30", 0.32), (0.7, "#7a3a30", 0.14), (1, "#7a3a30", 0)]),
+        '<ellipse cx="32" cy="33" rx="20" ry="16" fill="url(#a)"/><circle cx="30" cy="31" r="2" fill="#f0e0b0" opacity="0.35"/>'
+        '<circle cx="30" cy="31" r="1" fill="#4a1010" opacity="0.5"/>')
     marks["laser_shot"] = (rad("a", [(0, "#000"), (0.4, "#1a0508"), (0.6, "#ff3a5a"), (0.75, "#ff9aa8", 0.7), (1, "#ff3a5a", 0)]),
         '<circle cx="32" cy="32" r="22" fill="url(#a)"/><circle cx="32" cy="32" r="7" fill="#000"/>')
     marks["laser_stabbed"] = (lin("a", [(0, "#ff3a5a", 0), (0.3, "#ff6a80"), (0.5, "#fff"), (0.7, "#ff6a80"), (1, "#ff3a5a", 0)], 0, 0, 0, 1) + d0,
@@ -141,18 +143,17 @@ def damages():
     marks["metal_stabbed"] = (rad("a", [(0, "#5a5a5a", 0.9), (1, "#c8c8c8", 0)]),
         '<ellipse cx="32" cy="32" rx="26" ry="12" fill="url(#a)" transform="rotate(40 32 32)"/>'
         '<path d="M16 18 Q32 30 48 46 Q34 34 16 18 Z" fill="#0a0a0a" stroke="#1a1a1a" stroke-width="3" stroke-linejoin="round"/>')
-    worms = "".join(f'<path d="M{x} {y} q4 -6 8 0 t8 0" fill="none" stroke="#c8a0ff" stroke-width="2.2" stroke-linecap="round"/>' for x, y in ((14, 22), (30, 44), (36, 18)))
-    holes = "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#12061c" stroke="#8a4ad0" stroke-width="1.5"/>' for x, y in ((22, 30), (40, 28), (30, 38), (46, 44), (18, 46)))
-    marks["parasited"] = (rad("a", [(0, "#5a2a7a", 0.8), (1, "#5a2a7a", 0)]), '<circle cx="32" cy="32" r="28" fill="url(#a)"/>' + holes + worms)
-    veins = []
-    for k in range(7):
-        branches(r, 32, 32, k * 2 * math.pi / 7, 11, 3, veins)
-    marks["poisoned"] = (rad("a", [(0, "#3a0a4a", 0.9), (0.5, "#6a2a8a", 0.5), (1, "#6a2a8a", 0)]),
-        f'<circle cx="32" cy="32" r="28" fill="url(#a)"/><path d="{" ".join(veins)}" fill="none" stroke="#2a0638" stroke-width="2.4" stroke-linecap="round"/><circle cx="32" cy="32" r="6" fill="#1a0224"/>')
-    marks["pulsed"] = (d0, '<g fill="none" filter="url(#g)">' + "".join(f'<circle cx="32" cy="32" r="{rr}" stroke="{c}" stroke-width="{w}" opacity="{o}"/>' for rr, c, w, o in ((6, "#fff", 3, 1), (13, "#9ae8ff", 2.5, 0.9), (20, "#6aa0ff", 2, 0.7), (27, "#8a6aff", 1.5, 0.5))) + '</g>')
-    trefoil = "".join(f'<path d="M32 32 L{32 + 20*math.cos(a - 0.5):.1f} {32 + 20*math.sin(a - 0.5):.1f} A20 20 0 0 1 {32 + 20*math.cos(a + 0.5):.1f} {32 + 20*math.sin(a + 0.5):.1f} Z" fill="#2a3006" opacity="0.75"/>' for a in (-math.pi/2, math.pi/6, 5*math.pi/6))
-    marks["radiated"] = (rad("a", [(0, "#f0ff7a", 0.95), (0.6, "#a8d03a", 0.7), (1, "#6a9a1a", 0)]),
-        '<circle cx="32" cy="32" r="29" fill="url(#a)"/>' + trefoil + '<circle cx="32" cy="32" r="6" fill="#f0ff7a" stroke="#2a3006" stroke-width="3"/>')
+    marks["parasited"] = (rad("a", [(0, "#4a2a50", 0.26), (1, "#4a2a50", 0)]),
+        '<circle cx="32" cy="32" r="15" fill="url(#a)"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="1.6" fill="#1a0a1c" opacity="0.55"/>' for x, y in ((28, 31), (36, 33))))
+    marks["poisoned"] = (rad("a", [(0, "#4a3a6a", 0.24), (0.6, "#4a3a6a", 0.14), (1, "#4a3a6a", 0)]),
+        '<path d="M14 30 Q18 16 32 16 Q48 14 50 30 Q54 44 40 48 Q26 52 18 44 Q10 38 14 30 Z" fill="url(#a)"/>'
+        '<path d="M24 28 Q30 32 28 40 M36 24 Q38 32 44 36" stroke="#3a2a50" stroke-width="1.2" fill="none" opacity="0.25"/>')
+    marks["pulsed"] = (rad("a", [(0, "#dce8ff", 0.22), (1, "#dce8ff", 0)]),
+        '<circle cx="32" cy="32" r="18" fill="url(#a)"/>'
+        + "".join(f'<circle cx="32" cy="32" r="{rr}" fill="none" stroke="#4a5a8a" stroke-width="1.2" opacity="{o}"/>' for rr, o in ((8, 0.3), (14, 0.18))))
+    marks["radiated"] = (rad("a", [(0, "#5a5018", 0.3), (1, "#5a5018", 0)]),
+        "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#a)"/>' for x, y, rx, ry in ((28, 30, 14, 11), (38, 36, 11, 9), (30, 40, 8, 6))))
     marks["severed"] = (d0, f'<path d="M6 46 L58 18" stroke="{TEAL_HI}" stroke-width="4" stroke-dasharray="6 5" filter="url(#g)"/>'
         '<path d="M10 40 Q20 30 16 22 M50 26 Q42 36 48 44" stroke="#e04a5a" stroke-width="3" fill="none" stroke-linecap="round"/>')
     for name, (defs, body) in marks.items():
