@@ -1,5 +1,7 @@
 #include "app/game_start.h"
 
+#include <cstdio>
+
 #include "engine/core/content_paths.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/content_root.h"
@@ -8,10 +10,17 @@
 
 namespace app {
 
-void start_game(engine::SceneTree& tree, std::optional<int> day) {
+bool start_game(engine::SceneTree& tree, std::optional<int> day) {
     const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
     engine::FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), day);
+    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    const size_t days = content.catalogue.DAYS.size();
+    if (day && size_t(*day) >= days) {
+        std::fprintf(stderr, "xenopsy: no working day %d: the content has days 0 to %d\n", *day, int(days) - 1);
+        return false;
+    }
+    xenopsy::add_singletons(tree, std::move(content), day);
+    return true;
 }
 
 int check_game_content() {

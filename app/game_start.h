@@ -10,7 +10,8 @@ class SceneTree;
 
 namespace app {
 
-void start_game(engine::SceneTree& tree, std::optional<int> day = std::nullopt);
+// False (after one line) when the content has no such day.
+bool start_game(engine::SceneTree& tree, std::optional<int> day = std::nullopt);
 
 // `xenopsy --check-content`: the exit code of the content check.
 int check_game_content();
