@@ -2,6 +2,7 @@
 // taking the keyboard, a press while the lever is still down, and the feedback when
 // the last answer comes in.
 
+#include "engine/physics/area2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "tests/game/workday_world.h"
 
@@ -72,6 +73,21 @@ TEST_F(LeverTest, APressWhileTheLeverIsStillDownDoesNothing) {
     EXPECT_FALSE(lever().is_down);
     hold_space(Lever::HOLD_FRAMES);
     EXPECT_EQ(pulls, 1);
+}
+
+TEST_F(LeverTest, AMouseReleaseAwayFromTheHandleDoesNotEndTheHold) {
+    give_answers();
+    const engine::Vec2 handle = *lever().handle().get_shape_center();
+    harness->mouse_press(handle);
+    frames(5);
+    harness->mouse_release({960, 540});
+    EXPECT_TRUE(lever().selected);
+    frames(Lever::HOLD_FRAMES);
+    EXPECT_EQ(pulls, 1);
+    EXPECT_TRUE(lever().is_down) << "up again only by a release over the handle";
+    harness->mouse_press(handle);
+    harness->mouse_release(handle);
+    EXPECT_FALSE(lever().is_down);
 }
 
 TEST_F(LeverTest, TheLastAnswerInPlaysTheBeamAndTintsTheGreenLamp) {
