@@ -28,7 +28,7 @@ void set_window_icon(SDL_Window* window, engine::Resources& resources) {
     constexpr int SIZE = 128;
     auto icon = resources.load_texture("images/icon.png");
     if (!icon) return;
-    engine::SurfacePtr pixels = icon->render_region_at(engine::Rect2({0, 0}, icon->get_size()), SIZE, SIZE);
+    engine::SurfacePtr pixels = icon->render_region_at(engine::Rect2({0, 0}, icon->size()), SIZE, SIZE);
     if (pixels) SDL_SetWindowIcon(window, pixels.get());
 }
 
@@ -41,6 +41,7 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
         std::printf("xenopsy: seed %llu\n", static_cast<unsigned long long>(tree.random().randomize()));
 
     engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
+    std::printf("xenopsy: content %s\n", paths.root().c_str());
     auto cache = std::make_shared<const engine::DiskCache>(
         engine::DiskCache::user_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), "xenopsy"));
     tree.add_service(std::make_unique<engine::Resources>(paths, cache));
@@ -50,7 +51,11 @@ engine::Renderer* add_engine_services(engine::SceneTree& tree, const Options& op
                     : engine::Renderer::create_window("Xenopsy", options.window_width, options.window_height);
     if (!made) return nullptr;
     auto* renderer = tree.add_service(std::move(made));
-    if (renderer->window()) set_window_icon(renderer->window(), *tree.service<engine::Resources>());
+    if (renderer->window()) {
+        std::printf("xenopsy: renderer %s%s\n", renderer->description().c_str(),
+                    renderer->has_vsync() ? ", vsync" : "");
+        set_window_icon(renderer->window(), *tree.find_service<engine::Resources>());
+    }
     cursors->set_cursor("mouse.png");
     engine::InputRouter::of(tree).cursor_changed.connect(
         [cursors](const std::string& name) { cursors->set_cursor(name); });

@@ -21,7 +21,7 @@ EventPump::EventPump(engine::SceneTree& tree, engine::Renderer& renderer)
 void EventPump::set_focused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    if (auto* audio = tree_.service<engine::Audio>()) {
+    if (auto* audio = tree_.find_service<engine::Audio>()) {
         audio->set_paused(!focused);
         audio->set_master_mute(!focused);
     }
@@ -38,6 +38,9 @@ void EventPump::pump() {
                 // A resize needs nothing: the renderer letterboxes at every present.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_focused(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_focused(true);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    redraw_ = true;
                 // The pointer left the window: nothing stays lit under where it was.
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE)
                     engine::InputRouter::of(tree_).push(engine::InputEvent::mouse_motion(OUTSIDE, {}));
@@ -45,7 +48,7 @@ void EventPump::pump() {
             case SDL_KEYDOWN: {
                 bool alt_enter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
                 if ((alt_enter || event.key.keysym.sym == SDLK_F11) && !event.key.repeat) {
-                    if (auto* platform = tree_.service<engine::Platform>()) platform->toggle_fullscreen();
+                    if (auto* platform = tree_.find_service<engine::Platform>()) platform->toggle_fullscreen();
                     continue;
                 }
                 break;

@@ -24,7 +24,9 @@ bool start_game(engine::SceneTree& tree, std::optional<int> day) {
 }
 
 int check_game_content() {
-    return xenopsy::check_content(engine::ContentPaths(engine::find_content_root(XENOPSY_CONTENT_DIR)));
+    const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR));
+    std::printf("xenopsy: content %s\n", paths.root().c_str());
+    return xenopsy::check_content(paths);
 }
 
 }  // namespace app

@@ -1,17 +1,17 @@
 // Frame cost of the level screen of day 0 with the first table in the middle and the
 // ceiling light on, through our Renderer, against a bare SDL loop drawing the same
 // pictures (every sprite and picture rectangle the frame shows, at the size it shows
-// them, with the same tints) in the same run; the ratio is printed at the end. Texts
+// them, with the same tints) in the same run; the ratio is printed at the end
+// (five interleaved repeats by default). Texts
 // and flat boxes are left out of the bare loop: they are a few small items here.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
@@ -43,7 +43,7 @@ std::unique_ptr<Harness> level_world() {
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
     xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), 0);
-    xenopsy::Global::of(tree)->lever_pressed.emit();
+    xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
     return harness;
 }
@@ -63,17 +63,17 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
         Rect2 local;
         if (auto* sprite = dynamic_cast<Sprite2D*>(entry.item); sprite && sprite->get_texture()) {
             texture = sprite->get_texture();
-            local = {texture->get_size() * -0.5f, texture->get_size()};
+            local = {texture->size() * -0.5f, texture->size()};
         } else if (auto* rect = dynamic_cast<TextureRect*>(entry.item); rect && rect->get_texture()) {
             texture = rect->get_texture();
             local = rect->get_draw_rect();
         }
         if (!texture) continue;
         const Vec2 from = entry.transform.xform(local.position);
-        const Vec2 size = local.size * entry.transform.get_scale();
+        const Vec2 size = local.size * entry.transform.scale();
         const int w = int(size.x + 0.5f), h = int(size.y + 0.5f);
         if (w <= 0 || h <= 0) continue;
-        SurfacePtr surface = texture->render_region_at({{}, texture->get_size()}, w, h);
+        SurfacePtr surface = texture->render_region_at({{}, texture->size()}, w, h);
         SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer, surface.get());
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         out.push_back({sdl, {int(from.x), int(from.y), w, h}, entry.modulate});
@@ -114,30 +114,10 @@ void BM_LevelScreenBareSdl(benchmark::State& state) {
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBareSdl)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per frame for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration ? !ms.contains(run.run_name.str()) : run.aggregate_name == "median")
-                ms[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.ms.find("BM_LevelScreenRenderer");
-    const auto bare = reporter.ms.find("BM_LevelScreenBareSdl");
-    if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
-        std::printf("Level screen: Renderer %.2f ms, bare SDL %.2f ms, ratio %.2f\n", ours->second, bare->second,
-                    ours->second / bare->second);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    return bench::run(argc, argv, {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"}}, reporter);
 }

@@ -29,8 +29,8 @@ public:
     int frames = 4;
     double seconds_per_frame = 0.18;
     void process(double /*delta*/) override {
-        int frame = int(tree()->time_seconds() / seconds_per_frame) % frames;
-        float w = get_texture() ? get_texture()->get_size().x / frames : 0;
+        int frame = int(get_tree()->time_seconds() / seconds_per_frame) % frames;
+        float w = get_texture() ? get_texture()->size().x / frames : 0;
         set_region_rect({w * frame, 0, w, get_region_rect().size.y});
     }
 };
@@ -39,7 +39,7 @@ public:
 class Pulse : public Sprite2D {
 public:
     void process(double /*delta*/) override {
-        float a = 0.55f + 0.45f * float(std::sin(tree()->time_seconds() * 3));
+        float a = 0.55f + 0.45f * float(std::sin(get_tree()->time_seconds() * 3));
         set_modulate({1, 1, 1, a});
     }
 };
@@ -56,7 +56,7 @@ T* place(Node* parent, const std::shared_ptr<Texture>& texture, Vec2 position, f
 }  // namespace
 
 void build_engine_demo(SceneTree& tree) {
-    auto* resources = tree.service<Resources>();
+    auto* resources = tree.find_service<Resources>();
     auto load = [&](const char* path) { return resources->load_texture(path); };
     auto specimen = load("images/demo/specimen.png"), jar = load("images/demo/jar.png");
     auto arrow = load("images/demo/arrow.png"), sheet = load("images/demo/sheet.png");

@@ -185,7 +185,7 @@ void add_area_board(Node* parent, Rect2 area) {
 void add_material_board(Node* parent, Rect2 area) {
     auto* board = parent->make_child<Node2D>("Materials");
     board->set_position(area.position);
-    auto picture = parent->tree()->service<Resources>()->load_texture("images/demo/specimen.png");
+    auto picture = parent->get_tree()->find_service<Resources>()->load_texture("images/demo/specimen.png");
     const char* names[] = {"hologram", "teleport", "outline", "wind"};
     float cell = area.size.x / 5;
     Sprite2D* teleported = nullptr;

@@ -47,8 +47,8 @@ void build_species_page(Node* page, Resources& resources, const std::vector<cons
 }  // namespace
 
 bool build_gallery_demo(SceneTree& tree, std::optional<int> page) {
-    auto& resources = *tree.service<Resources>();
-    auto& fonts = *tree.service<FontLibrary>();
+    auto& resources = *tree.find_service<Resources>();
+    auto& fonts = *tree.find_service<FontLibrary>();
     const auto pictures = gallery::list_pictures(resources);
     const auto picture_pages = gallery::plan_picture_pages(pictures, fonts);
     xenopsy::Catalogue catalogue;

@@ -56,7 +56,7 @@ float scale_for(Vec2 size) {
 }
 
 std::string size_text(const PlacedPicture& placed) {
-    const Vec2 size = placed.picture->texture ? placed.picture->texture->get_size() : Vec2{};
+    const Vec2 size = placed.picture->texture ? placed.picture->texture->size() : Vec2{};
     std::string text = std::to_string(int(size.x)) + "×" + std::to_string(int(size.y));
     if (placed.scale == 2) return text + " drawn ×2";
     if (placed.scale < 1) return text + " drawn ×" + std::to_string(int(std::round(placed.scale * 100))) + "%";
@@ -128,7 +128,7 @@ std::vector<PicturePage> plan_picture_pages(const std::vector<Picture>& pictures
     float x = MARGIN, heading_end = 0;
     std::string folder;
     for (const Picture& picture : pictures) {
-        const Vec2 size = picture.texture ? picture.texture->get_size() : Vec2{64, 64};
+        const Vec2 size = picture.texture ? picture.texture->size() : Vec2{64, 64};
         PlacedPicture placed{&picture, {}, scale_for(size), {}};
         const Vec2 drawn = size * placed.scale;
         const float caption_width = float(fonts.measure(picture.path, PATH_SIZE).width);

@@ -89,7 +89,7 @@ public:
     void drop_data(Vec2, const std::any& data) override { dropped = *std::any_cast<std::string>(&data); }
     void draw(Canvas& canvas) override {
         StyleBox box = get_style();
-        DragDrop& drag = DragDrop::of(*tree());
+        DragDrop& drag = DragDrop::of(*get_tree());
         if (drag.is_dragging() && is_hovered())
             box.border_color = accepts_ ? get_theme().font_hover_color : Color::hex("c94f4f");
         box.draw(canvas, Rect2({}, get_size()));
@@ -107,7 +107,7 @@ public:
     void process(double) override {
         static constexpr const char* WORDS[] = {"Specimen", "of", "a", "very", "long", "and", "most", "unusual",
                                                 "alien", "species", "from", "the", "outer", "rim"};
-        int n = int(tree()->time_seconds() * 6) % 28;
+        int n = int(get_tree()->time_seconds() * 6) % 28;
         std::string text;
         for (int i = 0; i <= n / 2; ++i) text += (i ? " " : "") + std::string(WORDS[i % 14]);
         label_->set_text(text);
@@ -124,8 +124,8 @@ public:
     ScriptedPointer(Control* from, Control* to, OptionButton* list)
         : Node("ScriptedPointer"), from_(from), to_(to), list_(list) {}
     void process(double) override {
-        double t = tree()->time_seconds();
-        InputRouter& router = InputRouter::of(*tree());
+        double t = get_tree()->time_seconds();
+        InputRouter& router = InputRouter::of(*get_tree());
         Vec2 a = from_->get_global_rect().center(), b = to_->get_global_rect().center();
         if (step_ == 0 && t > 0.5) {
             router.push(InputEvent::mouse_motion(a, {}));
@@ -161,7 +161,8 @@ OptionButton* build_buttons(Node* ui, Resources& resources) {
         if (i == 1) b->set_font_color(ButtonState::Normal, theme.font_hover_color);
         if (i == 2) b->set_toggle_mode(true), b->set_pressed(true);
         if (i == 3) b->set_disabled(true);
-        if (i == 4) b->set_focus_mode(FocusMode::All), b->call_deferred([b] { InputRouter::of(*b->tree()).grab_focus(b); });
+        if (i == 4)
+            b->set_focus_mode(FocusMode::All), b->call_deferred([b] { InputRouter::of(*b->get_tree()).grab_focus(b); });
     }
     auto* more = col->make_child<HFlowContainer>("More");
     auto* flat = more->make_child<Button>("Flat", "Flat");
@@ -212,7 +213,7 @@ void build_sound(Node* ui, SceneTree& tree) {
         std::string bus = buses[i][0];
         slider->value_changed.connect(slider, [&tree, bus, value](double v) {
             double db = linear_to_db(v);
-            if (Audio* audio = tree.service<Audio>()) audio->set_bus_volume_db(bus, db);
+            if (Audio* audio = tree.find_service<Audio>()) audio->set_bus_volume_db(bus, db);
             value->set_text(v <= 0 ? "-inf dB" : std::to_string(int(std::lround(db))) + " dB");
         });
         slider->set_value(start[i]);
@@ -280,13 +281,13 @@ void build_locales(Node* ui, SceneTree& tree) {
     auto* col = section(ui, "Language", {1400, 40, 480, 470});
     auto* pick = col->make_child<OptionButton>("Locale");
     pick->set_font_size(26);
-    Translation* translation = tree.service<Translation>();
+    Translation* translation = tree.find_service<Translation>();
     for (int i = 0; i < 6; ++i) {
         pick->add_item(LOCALES[i][1], i);
         if (translation && translation->get_locale() == LOCALES[i][0]) pick->select(i);
     }
     pick->item_selected.connect(pick, [&tree](int index) {
-        if (auto* t = tree.service<Translation>()) t->set_locale(LOCALES[index][0]);
+        if (auto* t = tree.find_service<Translation>()) t->set_locale(LOCALES[index][0]);
     });
     auto* grid = col->make_child<GridContainer>("Keys", 2);
     for (const char* key : KEYS) {
@@ -325,7 +326,7 @@ std::pair<Control*, Control*> build_drag(Node* ui, Resources& resources) {
 }  // namespace
 
 void build_ui_demo(SceneTree& tree) {
-    Resources* resources = tree.service<Resources>();
+    Resources* resources = tree.find_service<Resources>();
     auto* back = tree.root()->make_child<CanvasLayer>("Backdrop", -1);
     back->make_child<ColorRect>("Floor", Color::hex("060a12"))->set_rect({0, 0, 1920, 1080});
     auto* ui = tree.root()->make_child<CanvasLayer>("Interface", 1);

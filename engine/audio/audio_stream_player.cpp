@@ -8,7 +8,7 @@ AudioStreamPlayer::AudioStreamPlayer(std::string name) : Node(std::move(name)) {
 
 AudioStreamPlayer::~AudioStreamPlayer() { halt(); }
 
-Audio* AudioStreamPlayer::audio() const { return tree() ? tree()->service<Audio>() : nullptr; }
+Audio* AudioStreamPlayer::audio() const { return get_tree() ? get_tree()->find_service<Audio>() : nullptr; }
 
 void AudioStreamPlayer::set_stream_path(std::string path) {
     if (path == path_ && stream_) return;
@@ -46,7 +46,7 @@ void AudioStreamPlayer::start() {
     playing_ = true;
     paused_ = false;
     remaining_ns_ = stream_ ? stream_->length_ns(pitch_scale_) : 0;
-    last_tick_ns_ = tree()->time_ns();
+    last_tick_ns_ = get_tree()->time_ns();
     if (a && stream_) {
         voice_ = a->start_voice(stream_, pitch_scale_, bus_, volume_db_, loop_);
         voice_owner_ = a;
@@ -66,12 +66,12 @@ void AudioStreamPlayer::stop() {
     halt();
 }
 
-void AudioStreamPlayer::set_stream_paused(bool paused) {
+void AudioStreamPlayer::set_paused(bool paused) {
     paused_ = paused;
     if (voice_owner_) voice_owner_->set_voice_paused(voice_, paused);
 }
 
-int AudioStreamPlayer::channel() const {
+int AudioStreamPlayer::get_channel() const {
     return voice_owner_ && voice_owner_->holds_channel(voice_) ? voice_.channel : -1;
 }
 
@@ -89,7 +89,7 @@ void AudioStreamPlayer::exit_tree() {
 
 void AudioStreamPlayer::process(double) {
     if (!playing_ || loop_) return;
-    const int64_t now = tree()->time_ns();
+    const int64_t now = get_tree()->time_ns();
     Audio* a = audio();
     // Time only runs while the sound can be heard running.
     if (!paused_ && !(a && a->is_paused())) remaining_ns_ -= now - last_tick_ns_;

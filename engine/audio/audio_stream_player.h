@@ -20,29 +20,29 @@ public:
 
     // --- what it plays: a path (loaded through the tree's Audio on play) or a stream
     void set_stream_path(std::string path);
-    const std::string& stream_path() const { return path_; }
+    const std::string& get_stream_path() const { return path_; }
     void set_stream(std::shared_ptr<const AudioStream> stream);
-    std::shared_ptr<const AudioStream> stream() const { return stream_; }
+    std::shared_ptr<const AudioStream> get_stream() const { return stream_; }
 
     // --- how: bus by name (unknown → reported, Master), pitch 0.5..2 (nearest variant), volume
     void set_bus(std::string_view bus);
-    const std::string& bus() const { return bus_name_; }
+    const std::string& get_bus() const { return bus_name_; }
     void set_pitch_scale(double pitch) { pitch_scale_ = pitch; }
-    double pitch_scale() const { return pitch_scale_; }
+    double get_pitch_scale() const { return pitch_scale_; }
     void set_volume_db(double db);
-    double volume_db() const { return volume_db_; }
+    double get_volume_db() const { return volume_db_; }
     // A looping player plays until stopped and never finishes.
     void set_loop(bool loop) { loop_ = loop; }
-    bool loop() const { return loop_; }
+    bool has_loop() const { return loop_; }
 
     // --- playing; play() outside the tree starts it when the player enters one
     void play();
     void stop();
     bool is_playing() const { return playing_; }
-    void set_stream_paused(bool paused);
-    bool is_stream_paused() const { return paused_; }
+    void set_paused(bool paused);
+    bool is_paused() const { return paused_; }
     // The mixer channel it sounds on, -1 when none (or cut by a newer sound).
-    int channel() const;
+    int get_channel() const;
 
     // Emitted on the frame the sound ends (not when stopped).
     Signal<> finished;

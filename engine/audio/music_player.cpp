@@ -8,7 +8,7 @@ MusicPlayer::MusicPlayer(std::string name) : Node(std::move(name)) {}
 
 MusicPlayer::~MusicPlayer() { halt(); }
 
-Audio* MusicPlayer::audio() const { return tree() ? tree()->service<Audio>() : nullptr; }
+Audio* MusicPlayer::audio() const { return get_tree() ? get_tree()->find_service<Audio>() : nullptr; }
 
 void MusicPlayer::set_track_path(std::string path) {
     if (path == path_ && track_) return;
@@ -46,7 +46,7 @@ void MusicPlayer::start() {
     playing_ = true;
     paused_ = false;
     remaining_ns_ = track_ ? track_->length_ns() : 0;
-    last_tick_ns_ = tree()->time_ns();
+    last_tick_ns_ = get_tree()->time_ns();
     if (a) {
         ticket_ = a->start_music(track_, bus_, volume_db_, loop_);
         owner_ = a;
@@ -95,7 +95,7 @@ void MusicPlayer::process(double) {
         return;
     }
     if (loop_) return;
-    const int64_t now = tree()->time_ns();
+    const int64_t now = get_tree()->time_ns();
     Audio* a = audio();
     if (!paused_ && !(a && a->is_paused())) remaining_ns_ -= now - last_tick_ns_;
     last_tick_ns_ = now;

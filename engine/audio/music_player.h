@@ -20,17 +20,17 @@ public:
 
     // --- what it plays: a path (loaded through the tree's Audio on play) or a track
     void set_track_path(std::string path);
-    const std::string& track_path() const { return path_; }
+    const std::string& get_track_path() const { return path_; }
     void set_track(std::shared_ptr<const MusicTrack> track);
-    std::shared_ptr<const MusicTrack> track() const { return track_; }
+    std::shared_ptr<const MusicTrack> get_track() const { return track_; }
 
     // --- how: bus by name (default "Music"), volume, looping (default on)
     void set_bus(std::string_view bus);
-    const std::string& bus() const { return bus_name_; }
+    const std::string& get_bus() const { return bus_name_; }
     void set_volume_db(double db);
-    double volume_db() const { return volume_db_; }
+    double get_volume_db() const { return volume_db_; }
     void set_loop(bool loop) { loop_ = loop; }
-    bool loop() const { return loop_; }
+    bool has_loop() const { return loop_; }
 
     // --- playing: play() starts from the top, even while paused
     void play();

@@ -146,11 +146,11 @@ struct Transform2D {
         t.origin = -t.basis_xform(origin);
         return t;
     }
-    Vec2 get_scale() const {
+    Vec2 scale() const {
         float sign = determinant() < 0 ? -1.f : 1.f;
         return {x.length(), sign * y.length()};
     }
-    float get_rotation() const { return std::atan2(x.y, x.x); }
+    float rotation() const { return std::atan2(x.y, x.x); }
     // True when the basis is a pure non-negative scale (no rotation, skew or flip).
     constexpr bool is_axis_aligned() const { return x.y == 0 && y.x == 0 && x.x > 0 && y.y > 0; }
     constexpr bool operator==(const Transform2D&) const = default;

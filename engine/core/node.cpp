@@ -15,7 +15,7 @@ std::atomic<uint64_t> next_node_id{1};
 
 namespace detail {
 void defer_call(Node* owner, std::function<void()> fn) {
-    if (owner && owner->tree()) {
+    if (owner && owner->get_tree()) {
         owner->call_deferred(std::move(fn));
     } else if (SceneTree* tree = newest_tree()) {
         tree->call_deferred(std::move(fn));

@@ -33,18 +33,18 @@ public:
     Node& operator=(const Node&) = delete;
 
     // --- identity
-    const std::string& name() const { return name_; }
+    const std::string& get_name() const { return name_; }
     void set_name(std::string name);
     // Unique for the run, never reused.
-    uint64_t id() const { return id_; }
+    uint64_t get_id() const { return id_; }
     template <typename T = Node>
     NodeRef<T> ref() const {
         return NodeRef<T>(static_cast<const T*>(this));
     }
 
     // --- structure
-    Node* parent() const { return parent_; }
-    SceneTree* tree() const { return tree_; }
+    Node* get_parent() const { return parent_; }
+    SceneTree* get_tree() const { return tree_; }
     bool is_inside_tree() const { return tree_ != nullptr; }
     // Takes ownership and returns the child, typed as it was given. A child that
     // already has a parent, or that holds this node, is refused with a message:
@@ -67,7 +67,7 @@ public:
     void move_child(Node* child, size_t index);
     size_t get_child_count() const { return children_.size(); }
     Node* get_child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<Node>>& get_children() const { return children_; }
     // Position among the parent's children (0 for the root).
     size_t get_index() const;
     bool is_ancestor_of(const Node* node) const;
@@ -102,7 +102,7 @@ public:
     void add_to_group(const std::string& group);
     void remove_from_group(const std::string& group);
     bool is_in_group(std::string_view group) const;
-    const std::vector<std::string>& groups() const { return groups_; }
+    const std::vector<std::string>& get_groups() const { return groups_; }
 
     // --- processing switches (all on by default)
     void set_process(bool on) { process_enabled_ = on; }

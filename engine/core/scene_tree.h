@@ -79,7 +79,7 @@ public:
         return raw;
     }
     template <typename T>
-    T* service() const {
+    T* find_service() const {
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }

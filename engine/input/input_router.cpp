@@ -14,14 +14,14 @@ namespace engine {
 namespace {
 // Queued for deletion itself or below something that is.
 bool is_leaving(const Node* node) {
-    for (; node; node = node->parent())
+    for (; node; node = node->get_parent())
         if (node->is_queued_for_deletion()) return true;
     return false;
 }
 
 // Cut away by a clipping ancestor (up to the item's layer).
 bool is_clipped_out(const Control* control, Vec2 point) {
-    for (Node* p = control->parent(); p && !dynamic_cast<CanvasLayer*>(p); p = p->parent()) {
+    for (Node* p = control->get_parent(); p && !dynamic_cast<CanvasLayer*>(p); p = p->get_parent()) {
         auto* item = dynamic_cast<CanvasItem*>(p);
         if (item && item->clips_children() && !item->get_clip_rect().has_point(item->to_local(point))) return true;
     }
@@ -64,7 +64,7 @@ InputRouter::InputRouter(SceneTree& tree) : tree_(tree) {
 }
 
 InputRouter& InputRouter::of(SceneTree& tree) {
-    if (InputRouter* router = tree.service<InputRouter>()) return *router;
+    if (InputRouter* router = tree.find_service<InputRouter>()) return *router;
     return *tree.add_service(std::make_unique<InputRouter>(tree));
 }
 

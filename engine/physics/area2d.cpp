@@ -17,7 +17,7 @@ void set_bit(uint32_t& bits, int layer_number, bool on) {
 
 Area2D::Area2D(std::string name) : Node2D(std::move(name)) { add_to_group(GROUP); }
 
-void Area2D::enter_tree() { AreaSpace::of(*tree()); }
+void Area2D::enter_tree() { AreaSpace::of(*get_tree()); }
 
 void Area2D::add_shape(Shape2D shape, Transform2D local) { shapes_.push_back({std::move(shape), local}); }
 
@@ -25,7 +25,7 @@ std::vector<PlacedShape> Area2D::get_placed_shapes() const {
     std::vector<PlacedShape> out;
     Transform2D global = get_global_transform();
     for (auto& own : shapes_) out.push_back({&own.shape, global * own.local});
-    for (auto& child : children()) {
+    for (auto& child : get_children()) {
         auto* cs = dynamic_cast<CollisionShape2D*>(child.get());
         if (cs && !cs->is_disabled()) out.push_back({&cs->get_shape(), global * cs->get_transform()});
     }

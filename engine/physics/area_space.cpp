@@ -50,7 +50,7 @@ AreaSpace::AreaSpace(SceneTree& tree) : tree_(tree) {
 }
 
 AreaSpace& AreaSpace::of(SceneTree& tree) {
-    if (AreaSpace* space = tree.service<AreaSpace>()) return *space;
+    if (AreaSpace* space = tree.find_service<AreaSpace>()) return *space;
     return *tree.add_service(std::make_unique<AreaSpace>(tree));
 }
 

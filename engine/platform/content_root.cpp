@@ -7,16 +7,17 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-// A folder is content when it holds the game's tuning file.
-bool holds_content(const fs::path& dir) {
+// A content folder that is there is the one meant, whole or not: the content check
+// names what it lacks, rather than another folder standing in unseen.
+bool is_folder(const fs::path& dir) {
     std::error_code ec;
-    return fs::is_regular_file(dir / "game.json", ec);
+    return fs::is_directory(dir, ec);
 }
 }  // namespace
 
 fs::path choose_content_root(const fs::path& program_dir, const fs::path& built_from) {
     for (const fs::path& candidate : {program_dir / "content", program_dir / ".." / "share" / "xenopsy" / "content"})
-        if (holds_content(candidate)) return candidate.lexically_normal();
+        if (is_folder(candidate)) return candidate.lexically_normal();
     return built_from;
 }
 

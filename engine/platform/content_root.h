@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's content lies: beside the program (a portable copy), in the
-// installed share folder, or else in the source tree it was built from.
+// installed share folder, or else in the source tree it was built from. The first
+// folder that exists is taken even when files are missing from it.
 
 #include <filesystem>
 

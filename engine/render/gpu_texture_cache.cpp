@@ -131,21 +131,33 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     Entry& entry = entry_for(texture);
     auto found =
         std::find_if(entry.variants.begin(), entry.variants.end(), [&](const Variant& v) { return v.key == key; });
+    int64_t pixels = int64_t(key.w) * key.h;
     if (found == entry.variants.end()) {
         entry.variants.push_back({key, nullptr, frame_, frame_});
+        shown_pixels_ += pixels;
         return nullptr;
     }
     Variant& v = *found;
+    if (v.last_frame != frame_) shown_pixels_ += pixels;
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
-    if (!v.baked && v.first_frame < frame_) {
-        int64_t pixels = int64_t(key.w) * key.h;
-        if (baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
-            v.baked = bake(*texture, key);
-            if (v.baked) baked_pixels_ += pixels;
-        }
+    if (!v.baked && v.first_frame < frame_ && make_room(pixels)) {
+        v.baked = bake(*texture, key);
+        if (v.baked) baked_pixels_ += pixels;
     }
     return v.baked;
+}
+
+bool GpuTextureCache::make_room(int64_t pixels) {
+    while (baked_pixels_ + pixels > budget_) {
+        Variant* oldest = nullptr;
+        for (auto& [id, entry] : entries_)
+            for (Variant& v : entry.variants)
+                if (v.baked && v.last_frame < frame_ && (!oldest || v.last_frame < oldest->last_frame)) oldest = &v;
+        if (!oldest) return false;
+        drop_bake(*oldest);
+    }
+    return true;
 }
 
 void GpuTextureCache::end_frame() {
@@ -172,6 +184,8 @@ void GpuTextureCache::end_frame() {
         }
         ++it;
     }
+    budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);
+    shown_pixels_ = 0;
     ++frame_;
 }
 

@@ -57,7 +57,7 @@ void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
     if (!texture || clipped_out()) return;
     Color tint = modulate_ * options.modulate;
     if (tint.a8() == 0) return;
-    Rect2 source = options.source.value_or(Rect2{{}, texture->get_size()});
+    Rect2 source = options.source.value_or(Rect2{{}, texture->size()});
     if (source.size.x <= 0 || source.size.y <= 0) return;
     const Transform2D& t = transform_;
     float sx = t.x.length(), sy = t.y.length();
@@ -114,7 +114,7 @@ void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
 
 void Renderer::draw_texture_skewed(const std::shared_ptr<Texture>& texture, Rect2 dest, Rect2 source,
                                    const DrawTextureOptions& options) {
-    Vec2 size = texture->get_size();
+    Vec2 size = texture->size();
     float u0 = source.position.x / size.x, u1 = source.end().x / size.x;
     float v0 = source.position.y / size.y, v1 = source.end().y / size.y;
     if (options.flip_h) std::swap(u0, u1);

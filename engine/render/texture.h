@@ -46,9 +46,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // --- size in canvas units (a vector texture's own size, whatever it is rasterised at)
-    Vec2 get_size() const { return size_; }
-    int get_width() const { return int(size_.x + 0.5f); }
-    int get_height() const { return int(size_.y + 0.5f); }
+    Vec2 size() const { return size_; }
+    int width() const { return int(size_.x + 0.5f); }
+    int height() const { return int(size_.y + 0.5f); }
 
     // --- CPU pixels at the texture's own size; writers call mark_changed() afterwards
     SDL_Surface* surface();

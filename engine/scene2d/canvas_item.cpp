@@ -10,7 +10,7 @@ void CanvasItem::set_visible(bool v) {
     visibility_changed.emit();
 }
 
-CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
+CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
 
 bool CanvasItem::is_visible_in_tree() const {
     for (const CanvasItem* item = this; item; item = item->get_parent_item())
@@ -36,7 +36,7 @@ int CanvasItem::get_effective_z() const {
 }
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
-    for (Node* p = parent(); p; p = p->parent())
+    for (Node* p = get_parent(); p; p = p->get_parent())
         if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
     return nullptr;
 }
@@ -48,7 +48,7 @@ int CanvasItem::get_layer_number() const {
 
 Transform2D CanvasItem::get_global_transform() const {
     Transform2D t = get_transform();
-    Node* p = parent();
+    Node* p = get_parent();
     while (p) {
         if (auto* item = dynamic_cast<CanvasItem*>(p)) {
             t = item->get_transform() * t;
@@ -56,7 +56,7 @@ Transform2D CanvasItem::get_global_transform() const {
             return layer->get_transform() * t;
         }
         // Plain nodes in between pass the transform through unchanged.
-        p = p->parent();
+        p = p->get_parent();
     }
     return t;
 }

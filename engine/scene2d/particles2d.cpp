@@ -84,7 +84,7 @@ void Particles2D::emit_due() {
 }
 
 void Particles2D::spawn(double age) {
-    Random& random = tree()->random();
+    Random& random = get_tree()->random();
     Particle p;
     p.lifetime = lifetime * (1 - random.randf() * std::clamp(lifetime_randomness, 0.0, 1.0));
     double angle = std::atan2(direction.y, direction.x) + random.range_float(-spread, spread) * PI / 180;
@@ -110,7 +110,7 @@ void Particles2D::draw(Canvas& canvas) {
     options.cache_variant = false;  // every particle's look changes every frame
     for (const Particle& p : particles_) {
         double t = std::clamp(p.age / p.lifetime, 0.0, 1.0);
-        Vec2 size = picture->get_size() * float(lerp(double(scale_start), double(scale_end), t));
+        Vec2 size = picture->size() * float(lerp(double(scale_start), double(scale_end), t));
         options.modulate = lerp(color_start, color_end, t);
         canvas.draw_texture(picture, {p.position - size * 0.5f, size}, options);
     }

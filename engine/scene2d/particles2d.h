@@ -63,7 +63,7 @@ public:
     // Emitted by a one-shot emitter when its burst is over and its last particle gone.
     Signal<> finished;
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& get_particles() const { return particles_; }
 
     void process(double delta) override;
     void draw(Canvas& canvas) override;

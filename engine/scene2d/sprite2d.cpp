@@ -8,7 +8,7 @@ namespace engine {
 
 Rect2 Sprite2D::get_rect() const {
     if (!texture_) return {};
-    Vec2 size = region_enabled_ ? region_rect_.size : texture_->get_size();
+    Vec2 size = region_enabled_ ? region_rect_.size : texture_->size();
     Vec2 position = centered_ ? offset_ - size * 0.5f : offset_;
     return {position, size};
 }

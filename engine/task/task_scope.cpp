@@ -15,7 +15,7 @@ void Waiter::park(TaskState* state, Waiter* waiter, std::coroutine_handle<> fram
     }
     state->waiter = waiter;
     state->leaf = frame;
-    waiter->parked(state->scope->owner()->tree());
+    waiter->parked(state->scope->owner()->get_tree());
 }
 }  // namespace detail
 
@@ -24,9 +24,9 @@ void report_failure(const Node* owner, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "TASK OF '%s' FAILED: %s\n", owner->name().c_str(), e.what());
+        std::fprintf(stderr, "TASK OF '%s' FAILED: %s\n", owner->get_name().c_str(), e.what());
     } catch (...) {
-        std::fprintf(stderr, "TASK OF '%s' FAILED\n", owner->name().c_str());
+        std::fprintf(stderr, "TASK OF '%s' FAILED\n", owner->get_name().c_str());
     }
 }
 }  // namespace
@@ -44,13 +44,13 @@ TaskScope::~TaskScope() {
     for (auto& state : states_)
         if (state->running)
             std::fprintf(stderr, "NODE '%s' WAS DELETED BY ITS OWN RUNNING TASK: FREE IT WITH queue_free\n",
-                         owner_->name().c_str());
+                         owner_->get_name().c_str());
     kill_all();
 }
 
 TaskHandle TaskScope::start(Task<> task) {
     if (!task.valid() || task.done()) {
-        std::fprintf(stderr, "EMPTY TASK STARTED ON '%s' IGNORED\n", owner_->name().c_str());
+        std::fprintf(stderr, "EMPTY TASK STARTED ON '%s' IGNORED\n", owner_->get_name().c_str());
         return {};
     }
     auto state = std::make_shared<detail::TaskState>();
@@ -65,14 +65,14 @@ TaskHandle TaskScope::start(Task<> task) {
 }
 
 void TaskScope::poll() {
-    SceneTree* tree = owner_->tree();
+    SceneTree* tree = owner_->get_tree();
     if (!tree) return;
     ++polling_;
     // Tasks started during the poll wait for the next one.
     size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         // A task that freed or removed its own node stops the rest of the scope.
-        if (owner_->is_queued_for_deletion() || owner_->tree() != tree) break;
+        if (owner_->is_queued_for_deletion() || owner_->get_tree() != tree) break;
         auto state = states_[i];
         if (state->finished || state->running || !state->waiter) continue;
         if (state->waiter->ready(*tree)) resume(state);

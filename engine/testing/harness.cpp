@@ -42,7 +42,8 @@ bool Harness::click_node(const Node* node, MouseButton button) {
     } else if (const auto* node2d = dynamic_cast<const Node2D*>(node)) {
         return click(node2d->get_global_position(), button);
     }
-    std::fprintf(stderr, "CANNOT CLICK NODE '%s': IT HAS NO PLACE ON THE CANVAS\n", node ? node->name().c_str() : "");
+    std::fprintf(stderr, "CANNOT CLICK NODE '%s': IT HAS NO PLACE ON THE CANVAS\n",
+                 node ? node->get_name().c_str() : "");
     return false;
 }
 

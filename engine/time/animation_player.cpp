@@ -49,7 +49,7 @@ void AnimationPlayer::play_backwards(const std::string& name) { start(name, true
 void AnimationPlayer::start(const std::string& name, bool backwards) {
     auto it = animations_.find(name);
     if (it == animations_.end()) {
-        std::fprintf(stderr, "ANIMATION NOT FOUND: '%s' ON '%s'\n", name.c_str(), this->name().c_str());
+        std::fprintf(stderr, "ANIMATION NOT FOUND: '%s' ON '%s'\n", name.c_str(), this->get_name().c_str());
         return;
     }
     ++play_serial_;
@@ -64,7 +64,7 @@ void AnimationPlayer::start(const std::string& name, bool backwards) {
     position_ns_ = backwards ? length_ns() : 0;
     playing_ = true;
     fire_at_head_ = true;
-    started_frame_ = tree() ? tree()->frame_count() : 0;
+    started_frame_ = get_tree() ? get_tree()->frame_count() : 0;
     apply_values();
 }
 
@@ -167,7 +167,7 @@ bool AnimationPlayer::move_head(int64_t delta_ns) {
 void AnimationPlayer::process(double delta) {
     if (!playing_ || !animation_) return;
     // The frame a play started in had already passed.
-    int64_t delta_ns = tree()->frame_count() == started_frame_ ? 0 : seconds_to_ns(delta);
+    int64_t delta_ns = get_tree()->frame_count() == started_frame_ ? 0 : seconds_to_ns(delta);
     if (!move_head(delta_ns)) return;
     bool ended = !animation_->loop || length_ns() == 0;
     ended = ended && position_ns_ == (backwards_ ? 0 : length_ns());

@@ -21,7 +21,7 @@ TimeService::~TimeService() {
 }
 
 TimeService& TimeService::of(SceneTree& tree) {
-    if (auto* service = tree.service<TimeService>()) return *service;
+    if (auto* service = tree.find_service<TimeService>()) return *service;
     return *tree.add_service(std::make_unique<TimeService>(tree));
 }
 
@@ -68,14 +68,14 @@ std::shared_ptr<SceneTreeTimer> create_timer(SceneTree& tree, double seconds) {
 }
 
 std::shared_ptr<Tween> create_tween(Node* owner) {
-    if (!owner || !owner->tree()) {
+    if (!owner || !owner->get_tree()) {
         std::fprintf(stderr, "CANNOT CREATE A TWEEN: NODE '%s' IS NOT IN A TREE\n",
-                     owner ? owner->name().c_str() : "(null)");
+                     owner ? owner->get_name().c_str() : "(null)");
         std::shared_ptr<Tween> dead(new Tween(owner));
         dead->kill();
         return dead;
     }
-    return TimeService::of(*owner->tree()).create_tween(owner);
+    return TimeService::of(*owner->get_tree()).create_tween(owner);
 }
 
 }  // namespace engine

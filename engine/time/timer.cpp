@@ -17,7 +17,7 @@ void Timer::start(double seconds) {
     set_wait_time(seconds);
     left_ns_ = wait_ns_;
     stopped_ = false;
-    started_frame_ = tree() ? tree()->frame_count() : 0;
+    started_frame_ = get_tree() ? get_tree()->frame_count() : 0;
 }
 
 void Timer::stop() {
@@ -34,7 +34,7 @@ void Timer::ready() {
 void Timer::process(double delta) {
     if (stopped_ || paused_) return;
     // The frame it was started in had already passed.
-    if (tree()->frame_count() == started_frame_) return;
+    if (get_tree()->frame_count() == started_frame_) return;
     left_ns_ -= seconds_to_ns(delta);
     if (left_ns_ > 0) return;
     if (one_shot_) {

@@ -9,7 +9,7 @@ template <typename T>
 PropertyTweener<T>& Tween::append_named(Node* target, std::string_view name, T final_value, double seconds) {
     Property<T> property = target ? find_property_of<T>(*target, name) : Property<T>{};
     if (target && !property)
-        std::fprintf(stderr, "TWEEN: NODE '%s' HAS NO PROPERTY '%.*s' OF THAT KIND\n", target->name().c_str(),
+        std::fprintf(stderr, "TWEEN: NODE '%s' HAS NO PROPERTY '%.*s' OF THAT KIND\n", target->get_name().c_str(),
                      int(name.size()), name.data());
     return tween_property<T>(target, std::move(property), final_value, seconds);
 }

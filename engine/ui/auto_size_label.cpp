@@ -31,8 +31,8 @@ void AutoSizeLabel::size_changed() {
 }
 
 void AutoSizeLabel::update_font_size() {
-    if (!tree()) return;  // measured once it enters a tree
-    FontLibrary& fonts = TextTextures::of(*tree()).fonts();
+    if (!get_tree()) return;  // measured once it enters a tree
+    FontLibrary& fonts = TextTextures::of(*get_tree()).fonts();
     fitted_width_ = get_size().x;
     const std::string& text = get_shown_text();
     const float width = std::floor(get_size().x);

@@ -17,7 +17,7 @@ Button::Button(std::string name, std::string text) : BaseButton(std::move(name))
 }
 
 void Button::enter_tree() {
-    TextTextures::of(*tree());
+    TextTextures::of(*get_tree());
     text_.follow(*this, [this] { update_shown(); });
     update_shown();
     dirty_ = true;
@@ -39,7 +39,7 @@ void Button::set_auto_translate(bool on) {
 }
 
 void Button::update_shown() {
-    std::string shown = text_.shown(tree());
+    std::string shown = text_.shown(get_tree());
     if (shown == shown_) return;
     shown_ = std::move(shown);
     dirty_ = true;
@@ -103,8 +103,8 @@ Color Button::get_font_color(ButtonState state) const {
 }
 
 const TextPicture& Button::text_picture(Color color) const {
-    if (!tree()) return picture_;
-    TextTextures& textures = TextTextures::of(*tree());
+    if (!get_tree()) return picture_;
+    TextTextures& textures = TextTextures::of(*get_tree());
     if (!dirty_ && generation_ == textures.generation() && color == built_color_) return picture_;
     dirty_ = false;
     generation_ = textures.generation();
@@ -119,14 +119,14 @@ const TextPicture& Button::text_picture(Color color) const {
 }
 
 float Button::line_height() const {
-    if (!tree()) return 0;
-    FontLibrary& fonts = TextTextures::of(*tree()).fonts();
+    if (!get_tree()) return 0;
+    FontLibrary& fonts = TextTextures::of(*get_tree()).fonts();
     return fonts.chain().empty() ? 0 : float(fonts.face_metrics(fonts.chain().front(), get_font_size(), false).height());
 }
 
 Vec2 Button::icon_size(float text_height) const {
     if (!icon_) return {};
-    Vec2 s = icon_->get_size();
+    Vec2 s = icon_->size();
     if (!expand_icon_ || s.y <= 0) return s;
     return {std::round(s.x * text_height / s.y), text_height};
 }

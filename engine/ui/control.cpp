@@ -16,7 +16,8 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
         tell_parent();
         parent_resized_ = {};
         if (preset_ == LayoutPreset::None) return;
-        if (auto* p = dynamic_cast<Control*>(parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
+        if (auto* p = dynamic_cast<Control*>(get_parent()))
+            parent_resized_ = p->resized.connect([this] { fit_preset(); });
         fit_preset();
     });
     tree_exiting.connect([this] { tell_parent(); });
@@ -24,7 +25,7 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 }
 
 void Control::tell_parent() const {
-    if (auto* p = dynamic_cast<Control*>(parent())) p->child_layout_changed();
+    if (auto* p = dynamic_cast<Control*>(get_parent())) p->child_layout_changed();
 }
 
 void Control::set_size(Vec2 s) {
@@ -76,12 +77,12 @@ void Control::set_anchors_preset(LayoutPreset preset) {
     preset_ = preset;
     parent_resized_ = {};
     if (preset == LayoutPreset::None) return;
-    if (auto* p = dynamic_cast<Control*>(parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
+    if (auto* p = dynamic_cast<Control*>(get_parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
     fit_preset();
 }
 
 Vec2 Control::get_parent_area_size() const {
-    if (auto* p = dynamic_cast<Control*>(parent())) return p->get_size();
+    if (auto* p = dynamic_cast<Control*>(get_parent())) return p->get_size();
     return {float(Renderer::WIDTH), float(Renderer::HEIGHT)};
 }
 
@@ -96,17 +97,17 @@ void Control::fit_preset() {
 }
 
 const Theme& Control::get_theme() const {
-    for (const Node* n = this; n; n = n->parent())
+    for (const Node* n = this; n; n = n->get_parent())
         if (auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return *c->theme_;
-    return tree() ? Theme::of(*tree()) : Theme::fallback();
+    return get_tree() ? Theme::of(*get_tree()) : Theme::fallback();
 }
 
 void Control::set_drag_preview(std::unique_ptr<Control> preview) {
-    if (tree()) DragDrop::of(*tree()).set_preview(std::move(preview));
+    if (get_tree()) DragDrop::of(*get_tree()).set_preview(std::move(preview));
 }
 
 void Control::force_drag(std::any data, std::unique_ptr<Control> preview) {
-    if (tree()) DragDrop::of(*tree()).start(std::move(data), std::move(preview));
+    if (get_tree()) DragDrop::of(*get_tree()).start(std::move(data), std::move(preview));
 }
 
 Transform2D Control::get_transform() const {

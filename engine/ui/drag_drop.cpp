@@ -12,7 +12,7 @@ namespace {
 // The preview must never be what the pointer finds.
 void ignore_mouse(Node* node) {
     if (auto* c = dynamic_cast<Control*>(node)) c->set_mouse_filter(MouseFilter::Ignore);
-    for (auto& child : node->children()) ignore_mouse(child.get());
+    for (auto& child : node->get_children()) ignore_mouse(child.get());
 }
 
 // Controls under the point that an event would reach, topmost first, up to the first that stops it.
@@ -26,16 +26,16 @@ std::vector<Control*> reached_at(SceneTree& tree, Vec2 point) {
 }
 }  // namespace
 
-DragDrop& DragDrop::of(SceneTree& tree) { return UiOverlay::of(tree).drag_drop(); }
+DragDrop& DragDrop::of(SceneTree& tree) { return UiOverlay::of(tree).get_drag_drop(); }
 
 void DragDrop::start(std::any data, std::unique_ptr<Control> preview) {
-    if (!tree() || !data.has_value()) return;
+    if (!get_tree() || !data.has_value()) return;
     if (dragging_) cancel();
     candidates_.clear();
     dragging_ = true;
     drops_on_press_ = !left_held_;
     data_ = std::move(data);
-    InputRouter& router = InputRouter::of(*tree());
+    InputRouter& router = InputRouter::of(*get_tree());
     cursor_before_ = router.get_cursor();
     if (preview) set_preview(std::move(preview));
     follow(router.pointer());
@@ -44,22 +44,22 @@ void DragDrop::start(std::any data, std::unique_ptr<Control> preview) {
 void DragDrop::set_preview(std::unique_ptr<Control> preview) {
     if (Control* old = preview_.get()) old->queue_free();
     preview_.reset();
-    if (!preview || !parent()) return;
+    if (!preview || !get_parent()) return;
     ignore_mouse(preview.get());
     preview_offset_ = preview->get_position();
-    preview_ = NodeRef<Control>(parent()->add_child(std::move(preview)));
-    if (dragging_ && tree()) follow(InputRouter::of(*tree()).pointer());
+    preview_ = NodeRef<Control>(get_parent()->add_child(std::move(preview)));
+    if (dragging_ && get_tree()) follow(InputRouter::of(*get_tree()).pointer());
 }
 
 void DragDrop::follow(Vec2 pointer) {
     if (Control* p = preview_.get()) p->set_position(pointer + preview_offset_);
     target_.reset();
-    for (Control* c : reached_at(*tree(), pointer))
+    for (Control* c : reached_at(*get_tree(), pointer))
         if (c->can_drop_data(c->to_local(pointer), data_)) {
             target_ = NodeRef<Control>(c);
             break;
         }
-    InputRouter::of(*tree()).set_cursor(target_ ? accept_cursor : refuse_cursor);
+    InputRouter::of(*get_tree()).set_cursor(target_ ? accept_cursor : refuse_cursor);
 }
 
 void DragDrop::finish(Vec2 pointer) {
@@ -82,7 +82,7 @@ void DragDrop::cancel() {
     target_.reset();
     if (Control* p = preview_.get()) p->queue_free();
     preview_.reset();
-    if (tree()) InputRouter::of(*tree()).set_cursor(cursor_before_);
+    if (get_tree()) InputRouter::of(*get_tree()).set_cursor(cursor_before_);
 }
 
 void DragDrop::input(InputEvent& event) {
@@ -107,7 +107,7 @@ void DragDrop::input(InputEvent& event) {
     if (left && event.pressed) {
         candidates_.clear();
         press_at_ = event.position;
-        for (Control* c : reached_at(*tree(), event.position)) candidates_.emplace_back(c);
+        for (Control* c : reached_at(*get_tree(), event.position)) candidates_.emplace_back(c);
         return;
     }
     if (left && !event.pressed) candidates_.clear();

@@ -18,7 +18,7 @@ Label::Label(std::string name, std::string text) : Control(std::move(name)) {
 
 void Label::enter_tree() {
     // The text textures follow the locale before any label does.
-    TextTextures::of(*tree());
+    TextTextures::of(*get_tree());
     text_.follow(*this, [this] { update_shown(); });
     update_shown();
     invalidate();
@@ -39,7 +39,7 @@ void Label::set_auto_translate(bool on) {
 }
 
 void Label::update_shown() {
-    std::string shown = text_.shown(tree());
+    std::string shown = text_.shown(get_tree());
     if (uppercase_) shown = utf8_to_upper(shown);
     if (shown == shown_) return;
     shown_ = std::move(shown);
@@ -121,9 +121,9 @@ TextLook Label::look() const {
     return l;
 }
 
-const TextPicture& Label::picture() const {
-    if (!tree()) return picture_;
-    TextTextures& textures = TextTextures::of(*tree());
+const TextPicture& Label::get_picture() const {
+    if (!get_tree()) return picture_;
+    TextTextures& textures = TextTextures::of(*get_tree());
     if (!dirty_ && generation_ == textures.generation()) return picture_;
     dirty_ = false;
     generation_ = textures.generation();
@@ -135,8 +135,8 @@ const TextPicture& Label::picture() const {
 }
 
 Vec2 Label::get_minimum_size() const {
-    if (!tree() || shown_.empty()) return {};
-    Vec2 content = picture().size();
+    if (!get_tree() || shown_.empty()) return {};
+    Vec2 content = get_picture().size();
     if (autowrap_ || clip_text_) return {0, content.y};
     return content;
 }
@@ -144,14 +144,14 @@ Vec2 Label::get_minimum_size() const {
 void Label::size_changed() {
     if (get_size().x == laid_width_) return;  // the layout depends on the width alone
     dirty_ = true;
-    if (!autowrap_ || !tree()) return;
+    if (!autowrap_ || !get_tree()) return;
     // Wrapped text grows taller as it narrows: containers must hear of it.
     float before = picture_.size().y;
-    if (picture().size().y != before) update_minimum_size();
+    if (get_picture().size().y != before) update_minimum_size();
 }
 
 void Label::draw(Canvas& canvas) {
-    const TextPicture& p = picture();
+    const TextPicture& p = get_picture();
     Vec2 size = get_size();
     float room = size.y - p.size().y;
     float y = v_align_ == VAlign::Top ? 0 : v_align_ == VAlign::Center ? room / 2 : room;

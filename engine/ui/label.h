@@ -51,8 +51,8 @@ public:
     void set_line_spacing(float pixels);
 
     // --- layout, brought up to date
-    const TextPicture& picture() const;
-    int get_line_count() const { return int(picture().layout().lines.size()); }
+    const TextPicture& get_picture() const;
+    int get_line_count() const { return int(get_picture().layout().lines.size()); }
 
     Vec2 get_minimum_size() const override;
     void draw(Canvas& canvas) override;

@@ -79,11 +79,11 @@ void OptionButton::show_selected() {
 }
 
 void OptionButton::show_popup() {
-    if (!tree() || items_.empty()) return;
+    if (!get_tree() || items_.empty()) return;
     if (PopupList* open = popup_.get()) open->close();
     int size = list_font_size_ > 0 ? list_font_size_ : get_font_size();
     auto list = std::make_unique<PopupList>(items_, selected_, size, get_global_rect());
-    PopupList* shown = UiOverlay::of(*tree()).add_child(std::move(list));
+    PopupList* shown = UiOverlay::of(*get_tree()).add_child(std::move(list));
     popup_ = NodeRef<PopupList>(shown);
     shown->item_chosen.connect(this, [this](int index) {
         select(index);
@@ -93,9 +93,9 @@ void OptionButton::show_popup() {
 
 Vec2 OptionButton::get_minimum_size() const {
     Vec2 own = Button::get_minimum_size();
-    if (!tree()) return own;
+    if (!get_tree()) return own;
     // As wide as the longest item, so that choosing one never resizes the button.
-    FontLibrary& fonts = TextTextures::of(*tree()).fonts();
+    FontLibrary& fonts = TextTextures::of(*get_tree()).fonts();
     float text_now = float(fonts.measure(get_shown_text(), get_font_size()).width);
     float widest = text_now;
     for (const OptionItem& item : items_) widest = std::max(widest, float(fonts.measure(item.text, get_font_size()).width));

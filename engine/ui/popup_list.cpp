@@ -22,7 +22,7 @@ PopupList::PopupList(std::vector<OptionItem> items, int selected, int font_size,
 
 void PopupList::enter_tree() {
     const Theme& theme = get_theme();
-    TextTextures& textures = TextTextures::of(*tree());
+    TextTextures& textures = TextTextures::of(*get_tree());
     normal_.assign(items_.size(), {});
     lit_.assign(items_.size(), {});
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -141,7 +141,7 @@ void PopupList::draw(Canvas& canvas) {
         float x = content.position.x;
         if (const auto& icon = items_[i].icon) {
             float side = content.size.y;
-            Vec2 s = icon->get_size();
+            Vec2 s = icon->size();
             float w = s.y > 0 ? std::round(s.x * side / s.y) : side;
             canvas.draw_texture(icon, Rect2(x, content.position.y, w, side));
             x += w + float(theme.separation);

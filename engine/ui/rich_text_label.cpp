@@ -14,7 +14,7 @@ RichTextLabel::RichTextLabel(std::string name, std::string markup) : Control(std
 }
 
 void RichTextLabel::enter_tree() {
-    TextTextures::of(*tree());
+    TextTextures::of(*get_tree());
     text_.follow(*this, [this] { update_shown(); });
     update_shown();
     invalidate();
@@ -35,7 +35,7 @@ void RichTextLabel::set_auto_translate(bool on) {
 }
 
 void RichTextLabel::update_shown() {
-    std::string shown = text_.shown(tree());
+    std::string shown = text_.shown(get_tree());
     if (shown == shown_) return;
     shown_ = std::move(shown);
     parsed_ = parse_rich_text(shown_);
@@ -71,9 +71,9 @@ void RichTextLabel::set_fit_content(bool on) {
     update_minimum_size();
 }
 
-const TextPicture& RichTextLabel::picture() const {
-    if (!tree()) return picture_;
-    TextTextures& textures = TextTextures::of(*tree());
+const TextPicture& RichTextLabel::get_picture() const {
+    if (!get_tree()) return picture_;
+    TextTextures& textures = TextTextures::of(*get_tree());
     if (!dirty_ && generation_ == textures.generation()) return picture_;
     dirty_ = false;
     generation_ = textures.generation();
@@ -87,18 +87,18 @@ const TextPicture& RichTextLabel::picture() const {
 }
 
 Vec2 RichTextLabel::get_minimum_size() const {
-    if (!fit_content_ || !tree()) return {};
-    return {0, picture().size().y};
+    if (!fit_content_ || !get_tree()) return {};
+    return {0, get_picture().size().y};
 }
 
 void RichTextLabel::size_changed() {
     if (get_size().x == laid_width_) return;  // the layout depends on the width alone
     dirty_ = true;
-    if (!fit_content_ || !tree()) return;
+    if (!fit_content_ || !get_tree()) return;
     float before = picture_.size().y;
-    if (picture().size().y != before) update_minimum_size();
+    if (get_picture().size().y != before) update_minimum_size();
 }
 
-void RichTextLabel::draw(Canvas& canvas) { picture().draw(canvas, {}, canvas.time()); }
+void RichTextLabel::draw(Canvas& canvas) { get_picture().draw(canvas, {}, canvas.time()); }
 
 }  // namespace engine

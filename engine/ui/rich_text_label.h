@@ -34,9 +34,9 @@ public:
     bool is_fit_content() const { return fit_content_; }
 
     // --- layout, brought up to date
-    const TextPicture& picture() const;
-    float get_content_height() const { return picture().size().y; }
-    int get_line_count() const { return int(picture().layout().lines.size()); }
+    const TextPicture& get_picture() const;
+    float get_content_height() const { return get_picture().size().y; }
+    int get_line_count() const { return int(get_picture().layout().lines.size()); }
 
     Vec2 get_minimum_size() const override;
     void draw(Canvas& canvas) override;

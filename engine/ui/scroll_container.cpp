@@ -71,7 +71,7 @@ void ScrollContainer::draw(Canvas& canvas) {
 
 bool ScrollContainer::owns_pointer(Vec2 point) const {
     // Only when nothing drawn over the container (a popup) is under the pointer.
-    auto hits = InputRouter::of(*tree()).controls_at(point);
+    auto hits = InputRouter::of(*get_tree()).controls_at(point);
     return !hits.empty() && (hits.front() == this || is_ancestor_of(hits.front()));
 }
 

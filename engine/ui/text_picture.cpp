@@ -61,7 +61,7 @@ void TextPicture::build(const RichText& text, TextTextures& textures, float wrap
 }
 
 void TextPicture::draw(Canvas& canvas, Vec2 offset, double time) const {
-    for (const Piece& p : pieces_) canvas.draw_texture(p.texture, Rect2(offset + p.position, p.texture->get_size()));
+    for (const Piece& p : pieces_) canvas.draw_texture(p.texture, Rect2(offset + p.position, p.texture->size()));
     for (const Bar& b : bars_) canvas.draw_rect({offset + b.rect.position, b.rect.size}, b.color);
     for (const Glyph& g : glyphs_) {
         float bob = float(std::sin(time * g.wave.frequency + (g.position.x * PHASE_PER_PIXEL))) * g.wave.amplitude *

@@ -64,14 +64,14 @@ SDL_Surface* compose(const SDL_Surface* line, Color color, int outline, Color ou
 }  // namespace
 
 TextTextures& TextTextures::of(SceneTree& tree) {
-    TextTextures* texts = tree.service<TextTextures>();
+    TextTextures* texts = tree.find_service<TextTextures>();
     if (!texts) {
-        FontLibrary* fonts = tree.service<FontLibrary>();
+        FontLibrary* fonts = tree.find_service<FontLibrary>();
         if (!fonts) fonts = tree.add_service(std::make_unique<FontLibrary>());
         texts = tree.add_service(std::make_unique<TextTextures>(*fonts));
     }
     if (!texts->following_)
-        if (Translation* translation = tree.service<Translation>()) texts->follow(*translation);
+        if (Translation* translation = tree.find_service<Translation>()) texts->follow(*translation);
     return *texts;
 }
 

@@ -23,11 +23,11 @@ void TextureRect::set_expand(bool on) {
     update_minimum_size();
 }
 
-Vec2 TextureRect::get_minimum_size() const { return texture_ && !expand_ ? texture_->get_size() : Vec2{}; }
+Vec2 TextureRect::get_minimum_size() const { return texture_ && !expand_ ? texture_->size() : Vec2{}; }
 
 Rect2 TextureRect::get_draw_rect() const {
     Vec2 box = get_size();
-    Vec2 own = texture_ ? texture_->get_size() : Vec2{};
+    Vec2 own = texture_ ? texture_->size() : Vec2{};
     if (own.x <= 0 || own.y <= 0) return {};
     auto centred = [&](Vec2 s) { return Rect2({std::floor((box.x - s.x) / 2), std::floor((box.y - s.y) / 2)}, s); };
     switch (mode_) {
@@ -58,7 +58,7 @@ void TextureRect::draw(Canvas& canvas) {
         canvas.draw_texture(texture_, rect, options);
     } else {
         // Whole tiles, and the cut ones at the right and bottom edges from part of the picture.
-        Vec2 own = texture_->get_size();
+        Vec2 own = texture_->size();
         for (float y = 0; y < rect.size.y; y += own.y)
             for (float x = 0; x < rect.size.x; x += own.x) {
                 Vec2 piece{std::min(own.x, rect.size.x - x), std::min(own.y, rect.size.y - y)};

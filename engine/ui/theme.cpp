@@ -134,9 +134,9 @@ Theme Theme::load(const std::filesystem::path& file, const std::string& label, F
 }
 
 const Theme& Theme::of(SceneTree& tree) {
-    if (const Theme* t = tree.service<Theme>()) return *t;
+    if (const Theme* t = tree.find_service<Theme>()) return *t;
     Theme theme = defaults();
-    if (auto* resources = tree.service<Resources>()) {
+    if (auto* resources = tree.find_service<Resources>()) {
         FaultLog log;
         if (auto file = resources->paths().resolve_or_report(FILE, {".json"})) theme = load(*file, FILE, log);
     }

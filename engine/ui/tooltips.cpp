@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 BELOW_POINTER{16, 24};
 
 Control* with_tooltip(Control* c) {
-    for (Node* n = c; n; n = n->parent())
+    for (Node* n = c; n; n = n->get_parent())
         if (auto* control = dynamic_cast<Control*>(n); control && !control->get_tooltip_text().empty()) return control;
     return nullptr;
 }
@@ -24,7 +24,7 @@ Control* with_tooltip(Control* c) {
 Control* Tooltips::get_shown() const { return panel_.get(); }
 
 void Tooltips::process(double delta) {
-    InputRouter& router = InputRouter::of(*tree());
+    InputRouter& router = InputRouter::of(*get_tree());
     Control* hovered = router.get_hovered_control();
     Control* owner = hovered ? with_tooltip(hovered) : nullptr;
     if (panel_) {
@@ -48,7 +48,7 @@ void Tooltips::show_for(Control* owner, Vec2 pointer) {
     panel->set_mouse_filter(MouseFilter::Ignore);
     auto* label = panel->make_child<Label>("Text", owner->get_tooltip_text());
     label->set_font_size(std::max(12, theme.default_font_size * 3 / 4));
-    Panel* shown = parent()->add_child(std::move(panel));
+    Panel* shown = get_parent()->add_child(std::move(panel));
     // Sized once the label knows its text; kept inside the canvas.
     Vec2 text = label->get_combined_minimum_size();
     const Sides& m = theme.tooltip.content_margin;

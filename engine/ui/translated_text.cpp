@@ -19,13 +19,13 @@ bool TranslatedText::set_auto_translate(bool on) {
 
 std::string TranslatedText::shown(const SceneTree* tree) const {
     if (!auto_ || !tree) return source_;
-    const Translation* translation = tree->service<Translation>();
+    const Translation* translation = tree->find_service<Translation>();
     return translation ? translation->tr(source_) : source_;
 }
 
 void TranslatedText::follow(const Node& owner, std::function<void()> changed) {
     connection_ = {};
-    Translation* translation = owner.tree() ? owner.tree()->service<Translation>() : nullptr;
+    Translation* translation = owner.get_tree() ? owner.get_tree()->find_service<Translation>() : nullptr;
     if (!translation) return;
     connection_ = translation->locale_changed.connect(&owner, [this, changed = std::move(changed)](const std::string&) {
         if (auto_) changed();

@@ -19,7 +19,7 @@ UiOverlay::UiOverlay() : CanvasLayer("UiOverlay", LAYER) {
 }
 
 UiOverlay& UiOverlay::of(SceneTree& tree) {
-    OverlayHandle* handle = tree.service<OverlayHandle>();
+    OverlayHandle* handle = tree.find_service<OverlayHandle>();
     if (!handle) handle = tree.add_service(std::make_unique<OverlayHandle>());
     if (UiOverlay* overlay = handle->overlay.get(); overlay && !overlay->is_queued_for_deletion()) return *overlay;
     UiOverlay* overlay = tree.root()->make_child<UiOverlay>();

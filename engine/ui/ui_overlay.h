@@ -17,8 +17,8 @@ public:
     UiOverlay();
     static UiOverlay& of(SceneTree& tree);
 
-    DragDrop& drag_drop() const { return *drag_drop_; }
-    Tooltips& tooltips() const { return *tooltips_; }
+    DragDrop& get_drag_drop() const { return *drag_drop_; }
+    Tooltips& get_tooltips() const { return *tooltips_; }
 
 private:
     DragDrop* drag_drop_;

@@ -12,10 +12,10 @@ Beeper::Beeper(std::string name) : engine::AudioStreamPlayer(std::move(name)) {
     timer_->timeout.connect(this, [this] { _on_timer_timeout(); });
 }
 
-void Beeper::ready() { timer_->start(tree()->random().range_float(MIN_PERIOD_SECONDS, MAX_PERIOD_SECONDS)); }
+void Beeper::ready() { timer_->start(get_tree()->random().range_float(MIN_PERIOD_SECONDS, MAX_PERIOD_SECONDS)); }
 
 void Beeper::_on_timer_timeout() {
-    set_stream_path(SOUNDS[size_t(tree()->random().pick_index(SOUNDS))]);
+    set_stream_path(SOUNDS[size_t(get_tree()->random().pick_index(SOUNDS))]);
     play();
 }
 

@@ -21,7 +21,7 @@ public:
 
     explicit Beeper(std::string name = "Beeper");
 
-    engine::Timer& timer() const { return *timer_; }
+    engine::Timer& get_timer() const { return *timer_; }
 
     // Draws the period, once, and starts beeping.
     void ready() override;

@@ -13,13 +13,13 @@ void FlickeringLight::set_timer(engine::Timer* timer) {
 }
 
 void FlickeringLight::flicker() {
-    if (!is_on || !tree()) return;
+    if (!is_on || !get_tree()) return;
     auto tween = engine::create_tween(this);
     tween->set_trans(engine::Trans::Linear);
     for (float alpha : STEPS) tween->tween_property(this, "modulate:a", alpha, STEP_SECONDS);
     tween->tween_callback([this] {
         if (engine::Timer* timer = timer_.get())
-            timer->start(tree()->random().range_float(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS));
+            timer->start(get_tree()->random().range_float(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS));
     });
 }
 

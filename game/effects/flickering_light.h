@@ -28,7 +28,7 @@ public:
 
     // The repeating timer laid out with the picture; each timeout flickers.
     void set_timer(engine::Timer* timer);
-    engine::Timer* timer() const { return timer_.get(); }
+    engine::Timer* get_timer() const { return timer_.get(); }
 
     // One stutter, when lit; then the timer waits anew.
     void flicker();

@@ -17,6 +17,8 @@ void RandomEmitter::ready() {
     start_wait();
 }
 
-void RandomEmitter::start_wait() { timer_->start(tree()->random().range_float(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS)); }
+void RandomEmitter::start_wait() {
+    timer_->start(get_tree()->random().range_float(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS));
+}
 
 }  // namespace xenopsy

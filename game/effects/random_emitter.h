@@ -24,7 +24,7 @@ public:
     bool once = false;
 
     // The timer between bursts; null when `once`.
-    engine::Timer* timer() const { return timer_; }
+    engine::Timer* get_timer() const { return timer_; }
 
     void ready() override;
 

@@ -68,7 +68,7 @@ void BlankSpace::set_answer_text(const std::string& text) {
 }
 
 void BlankSpace::fade_in() {
-    if (!tree()) {
+    if (!get_tree()) {
         set_modulate(engine::WHITE);
         return;
     }

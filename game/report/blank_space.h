@@ -45,14 +45,14 @@ public:
     TYPES blank_type;
 
     // --- the answer shown
-    const std::string& answer_text() const { return answer_text_; }
+    const std::string& get_answer_text() const { return answer_text_; }
     void set_answer_text(const std::string& text);
     bool is_filled() const { return filled_; }
     // Fades the blank in from clear.
     void fade_in();
 
-    engine::AutoSizeLabel& label() const { return *label_; }
-    engine::TextureRect& mark() const { return *mark_; }
+    engine::AutoSizeLabel& get_label() const { return *label_; }
+    engine::TextureRect& get_mark() const { return *mark_; }
 
     void enter_tree() override;
 

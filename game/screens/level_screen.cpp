@@ -55,43 +55,40 @@ engine::Node2D* add_marker(engine::Node* parent, const std::string& name, engine
 
 LevelScreen::LevelScreen(const LevelLayout& layout) : engine::Node2D(NODE_NAME), layout_(layout) {}
 
-LevelScreen* LevelScreen::of(const engine::Node* from) {
-    const Global* global = Global::of(from);
-    return global ? dynamic_cast<LevelScreen*>(global->LEVEL.get()) : nullptr;
+LevelScreen* LevelScreen::find(const engine::Node& from) {
+    return dynamic_cast<LevelScreen*>(Global::of(from).LEVEL.get());
 }
 
 void LevelScreen::enter_tree() {
     if (built_) return;
     built_ = true;
-    GameManager* manager = GameManager::of(this);
+    GameManager& manager = GameManager::of(*this);
     // Creation: before any part of the screen sees the tree, it is today's level.
-    if (Global* global = Global::of(this)) global->LEVEL = this;
-    if (manager) {
-        manager->CURRENT_LEVEL = -1;
-        manager->DAY_PROGRESS.clear();
-    }
+    Global::of(*this).LEVEL = this;
+    manager.CURRENT_LEVEL = -1;
+    manager.DAY_PROGRESS.clear();
     // 1. Today.
-    const Data* data = Data::of(this);
-    const int day = manager ? manager->CURRENT_DAY : 0;
-    if (data && day >= 0 && size_t(day) < data->DAYS.size())
-        current_day = &data->DAYS[size_t(day)];
+    const Data& data = Data::of(*this);
+    const int day = manager.CURRENT_DAY;
+    if (day >= 0 && size_t(day) < data.DAYS.size())
+        current_day = &data.DAYS[size_t(day)];
     else
         std::fprintf(stderr, "NO DAY %d IN THE CONTENT: THE DAY ENDS AT THE FIRST PULL\n", day);
-    resources_ = tree()->service<engine::Resources>();
+    resources_ = get_tree()->find_service<engine::Resources>();
     build();
     // 2. The order of play.
     order_levels();
 }
 
 void LevelScreen::ready() {
-    GameManager* manager = GameManager::of(this);
-    const int day = manager ? manager->CURRENT_DAY : 0;
+    const int day = GameManager::of(*this).CURRENT_DAY;
     // 4. The lever drives the day.
-    if (Global* global = Global::of(this)) global->lever_pressed.connect(this, [this] { _on_lever_pressed(); });
+    Global::of(*this).lever_pressed.connect(this, [this] { _on_lever_pressed(); });
     // 5. The first day starts with a new track.
-    if (SoundManager* sound = SoundManager::of(this); sound && day == 0) {
-        sound->pause_music(true);
-        sound->shuffle_songs();
+    if (day == 0) {
+        SoundManager& sound = SoundManager::of(*this);
+        sound.pause_music(true);
+        sound.shuffle_songs();
     }
     // 6. The time detector's hint on the day it arrives.
     if (day == TIME_HINT_DAY) tutor_time->show();
@@ -168,7 +165,7 @@ void LevelScreen::order_levels() {
         return;
     }
     for (int position = 0; !left.empty(); ++position) {
-        const auto index = size_t(tree()->random().pick_index(left));
+        const auto index = size_t(get_tree()->random().pick_index(left));
         RANDOM_LEVELS[position] = left[index];
         left.erase(left.begin() + std::ptrdiff_t(index));
     }
@@ -176,25 +173,22 @@ void LevelScreen::order_levels() {
 
 int LevelScreen::level_count() const { return current_day ? int(current_day->levels.size()) : 0; }
 
-void LevelScreen::play(const char* sound) {
-    if (SoundManager* manager = SoundManager::of(this)) manager->play_sound(sound, false);
-}
+void LevelScreen::play(const char* sound) { SoundManager::of(*this).play_sound(sound, false); }
 
 void LevelScreen::start_level() {
     if (report_) report_->_on_level_started();
-    if (Global* global = Global::of(this)) global->level_started.emit();
+    Global::of(*this).level_started.emit();
 }
 
 void LevelScreen::finish_level() {
-    if (Global* global = Global::of(this)) global->level_finished.emit();
+    Global::of(*this).level_finished.emit();
     if (report_) report_->_on_level_finished();
 }
 
 void LevelScreen::_on_lever_pressed() {
-    GameManager* manager = GameManager::of(this);
-    if (!manager) return;
+    GameManager& manager = GameManager::of(*this);
     // 1. The body on the table is finished; the waiting table becomes the current one.
-    if (manager->CURRENT_LEVEL > -1) {
+    if (manager.CURRENT_LEVEL > -1) {
         finish_level();
         old_table = table;
         old_drop = drops;
@@ -202,13 +196,13 @@ void LevelScreen::_on_lever_pressed() {
         drops = next_drop;
     }
     is_cleaned = false;
-    manager->CURRENT_LEVEL += 1;
-    const auto found = RANDOM_LEVELS.find(manager->CURRENT_LEVEL);
-    next_level = manager->CURRENT_LEVEL <= level_count() - 1 && found != RANDOM_LEVELS.end() ? found->second : nullptr;
+    manager.CURRENT_LEVEL += 1;
+    const auto found = RANDOM_LEVELS.find(manager.CURRENT_LEVEL);
+    next_level = manager.CURRENT_LEVEL <= level_count() - 1 && found != RANDOM_LEVELS.end() ? found->second : nullptr;
     level = next_level;
 
     // The old table and its containers leave to the right and are freed there.
-    const float width = 2 * Global::of(this)->get_screen_hor_center();
+    const float width = 2 * Global::of(*this).get_screen_hor_center();
     auto out = engine::create_tween(this);
     out->set_parallel(true).set_trans(engine::Trans::Quad).set_ease(engine::Ease::In);
     for (engine::Node2D* leaving : {old_table.get(), old_drop.get()})
@@ -226,7 +220,7 @@ void LevelScreen::_on_lever_pressed() {
     }
     play(ARRIVAL_SOUND);
     // The current table and containers come to the middle together.
-    const float middle = Global::of(this)->get_screen_hor_center();
+    const float middle = Global::of(*this).get_screen_hor_center();
     auto in = engine::create_tween(this);
     in->set_parallel(true).set_trans(engine::Trans::Back).set_ease(engine::Ease::InOut);
     for (engine::Node2D* coming : {table.get(), drops.get()})
@@ -242,9 +236,8 @@ void LevelScreen::wait_next_table() {
 }
 
 engine::Task<> LevelScreen::arrive() {
-    const GameManager* manager = GameManager::of(this);
     // 1. A spare table waits off screen, after the last body too.
-    if (manager && manager->CURRENT_LEVEL <= level_count() - 1) wait_next_table();
+    if (GameManager::of(*this).CURRENT_LEVEL <= level_count() - 1) wait_next_table();
     // 2. The ceiling light comes on with the first body.
     if (!top_light->is_on) {
         play(LIGHT_SOUND);
@@ -261,7 +254,7 @@ engine::Task<> LevelScreen::arrive() {
 engine::Task<> LevelScreen::end_day() {
     std::printf("END OF THE DAY!\n");
     std::fflush(stdout);
-    disarm_tools(*tree());
+    disarm_tools(*get_tree());
     if (top_light->is_on) {
         play(LIGHT_SOUND);
         co_await engine::wait(LIGHT_DELAY_SECONDS);
@@ -270,9 +263,10 @@ engine::Task<> LevelScreen::end_day() {
         light->tween_property(top_light, "modulate", engine::Color(1, 1, 1, 0), LIGHT_SECONDS);
         top_light->is_on = false;
     }
-    if (Global* global = Global::of(this)) global->day_finished.emit();
+    Global::of(*this).day_finished.emit();
     co_await engine::wait(DAY_END_SECONDS);
-    if (GameManager* manager = GameManager::of(this)) manager->change_scene(manager->DAYEND_SCENE);
+    GameManager& manager = GameManager::of(*this);
+    manager.change_scene(manager.DAYEND_SCENE);
 }
 
 }  // namespace xenopsy

@@ -60,8 +60,8 @@ public:
 
     explicit LevelScreen(const LevelLayout& layout);
 
-    // Today's level screen, as Global has it; null when none.
-    static LevelScreen* of(const engine::Node* from);
+    // Today's level screen, as Global has it; null when none has been made.
+    static LevelScreen* find(const engine::Node& from);
 
     // --- parts, from the layout
     engine::NodeRef<engine::Node2D> table;
@@ -91,9 +91,9 @@ public:
     engine::NodeRef<engine::Node2D> next_table;
     engine::NodeRef<engine::Node2D> next_drop;
 
-    Lever& lever() const { return *lever_; }
-    ReportTool& report_tool() const { return *report_; }
-    const LevelLayout& layout() const { return layout_; }
+    Lever& get_lever() const { return *lever_; }
+    ReportTool& get_report_tool() const { return *report_; }
+    const LevelLayout& get_layout() const { return layout_; }
 
     // Creation, then the start of the day.
     void enter_tree() override;

@@ -35,9 +35,9 @@ public:
     void finish_transition(const std::string& name = "");
 
     // --- parts
-    engine::AnimationPlayer& animation_player() const { return *player_; }
-    engine::ScreenFade& fade() const { return *fade_; }
-    engine::Timer& timer() const { return *timer_; }
+    engine::AnimationPlayer& get_animation_player() const { return *player_; }
+    engine::ScreenFade& get_fade() const { return *fade_; }
+    engine::Timer& get_timer() const { return *timer_; }
 
 private:
     engine::Task<> fade_out(std::string name);

@@ -50,25 +50,25 @@ MainMenu::MainMenu(const MainMenuLayout& layout) : engine::Control("MainMenu") {
 
 void MainMenu::ready() {
     // The player's language and volumes take effect here, as the menu is where they are set.
-    const Global* global = Global::of(this);
-    const std::string language = global ? global->language : "en";
-    if (auto* translation = tree()->service<engine::Translation>()) translation->set_locale(language);
-    if (auto* audio = tree()->service<engine::Audio>(); audio && global) {
-        audio->set_bus_volume_db("Sound", global->sound);
-        audio->set_bus_volume_db("Music", global->music);
-        audio->set_bus_volume_db("Ambient", global->ambient);
+    const Global& global = Global::of(*this);
+    const std::string language = global.language;
+    if (auto* translation = get_tree()->find_service<engine::Translation>()) translation->set_locale(language);
+    if (auto* audio = get_tree()->find_service<engine::Audio>()) {
+        audio->set_bus_volume_db("Sound", global.sound);
+        audio->set_bus_volume_db("Music", global.music);
+        audio->set_bus_volume_db("Ambient", global.ambient);
     }
     // The same logo as the splash, in the player's language.
-    if (auto* resources = tree()->service<engine::Resources>())
+    if (auto* resources = get_tree()->find_service<engine::Resources>())
         logo_->set_texture(resources->load_texture(SplashScreen::logo_for(language)));
-    if (auto* sound = SoundManager::of(this)) sound->shuffle_songs();
+    SoundManager::of(*this).shuffle_songs();
 }
 
 void MainMenu::_on_quit_pressed() {
-    if (auto* platform = tree()->service<engine::Platform>())
+    if (auto* platform = get_tree()->find_service<engine::Platform>())
         platform->quit();
     else
-        tree()->quit();
+        get_tree()->quit();
 }
 
 }  // namespace xenopsy

@@ -37,8 +37,8 @@ class MainMenu : public engine::Control {
 public:
     explicit MainMenu(const MainMenuLayout& layout);
 
-    engine::Label& notice() const { return *notice_; }
-    engine::Button& quit_button() const { return *quit_; }
+    engine::Label& get_notice() const { return *notice_; }
+    engine::Button& get_quit_button() const { return *quit_; }
 
     void ready() override;
 

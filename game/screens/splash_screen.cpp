@@ -38,9 +38,9 @@ SplashScreen::SplashScreen(const SplashLayout& layout) : engine::Control("Splash
 const PicturePath& SplashScreen::logo_for(const std::string& language) { return language == "zh" ? CN_LOGO : LOGO; }
 
 void SplashScreen::ready() {
-    const Global* global = Global::of(this);
-    if (auto* resources = tree()->service<engine::Resources>())
-        logo_->set_texture(resources->load_texture(logo_for(global ? global->language : "en")));
+    const Global& global = Global::of(*this);
+    if (auto* resources = get_tree()->find_service<engine::Resources>())
+        logo_->set_texture(resources->load_texture(logo_for(global.language)));
     start(run());
 }
 
@@ -51,10 +51,9 @@ engine::Task<> SplashScreen::run() {
     tween->tween_interval(HOLD_SECONDS);
     tween->tween_property(overlay_, "modulate:a", 1.0f, HIDE_SECONDS);
     co_await engine::next(tween->finished);
-    Global* global = Global::of(this);
-    if (global) global->splash = true;
-    if (GameManager* manager = global ? global->GAME_MANAGER.get() : nullptr)
-        manager->change_scene(manager->MAIN_SCENE);
+    Global& global = Global::of(*this);
+    global.splash = true;
+    if (GameManager* manager = global.GAME_MANAGER.get()) manager->change_scene(manager->MAIN_SCENE);
 }
 
 }  // namespace xenopsy

@@ -43,7 +43,7 @@ public:
     static const PicturePath& logo_for(const std::string& language);
 
     engine::Sprite2D& logo() const { return *logo_; }
-    engine::ScreenFade& overlay() const { return *overlay_; }
+    engine::ScreenFade& get_overlay() const { return *overlay_; }
 
     void ready() override;
 

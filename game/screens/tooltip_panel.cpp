@@ -33,7 +33,7 @@ void TooltipPanel::ready() {
     label_->set_size(text);
     panel_->set_size(text + margins.size());
 
-    const engine::Vec2 pointer = engine::InputRouter::of(*tree()).pointer();
+    const engine::Vec2 pointer = engine::InputRouter::of(*get_tree()).pointer();
     const engine::Vec2 size = panel_->get_size();
     engine::Vec2 at = pointer + BESIDE_POINTER;
     at.x = std::clamp(at.x, 0.f, std::max(0.f, float(engine::Renderer::WIDTH) - size.x));

@@ -22,8 +22,8 @@ public:
 
     explicit TooltipPanel(const std::string& text);
 
-    engine::Panel& panel() const { return *panel_; }
-    engine::Label& label() const { return *label_; }
+    engine::Panel& get_panel() const { return *panel_; }
+    engine::Label& get_label() const { return *label_; }
 
     // Sizes the panel to its text and places it by the pointer.
     void ready() override;

@@ -15,8 +15,8 @@ namespace xenopsy {
 class Data : public engine::Node, public Catalogue {
 public:
     static constexpr const char* NODE_NAME = "Data";
-    static Data* of(const engine::Node* from);
-    static Data* of(const engine::SceneTree& tree);
+    static Data& of(const engine::Node& from);
+    static Data& of(const engine::SceneTree& tree);
 
     explicit Data(Catalogue catalogue);
 

@@ -26,8 +26,8 @@ void hide_screen(engine::Node* screen) {
 
 }  // namespace
 
-GameManager* GameManager::of(const engine::Node* from) { return find_singleton<GameManager>(from); }
-GameManager* GameManager::of(const engine::SceneTree& tree) { return find_singleton<GameManager>(&tree); }
+GameManager& GameManager::of(const engine::Node& from) { return singleton_of<GameManager>(from.get_tree()); }
+GameManager& GameManager::of(const engine::SceneTree& tree) { return singleton_of<GameManager>(&tree); }
 
 GameManager::GameManager(GameTuning tuning, ScreenRegistry screens)
     : engine::Node(NODE_NAME), GameTuning(std::move(tuning)), screens_(std::move(screens)) {}
@@ -41,14 +41,8 @@ std::map<std::string, int> GameManager::start_ending() {
 }
 
 void GameManager::ready() {
-    if (Global* global = Global::of(this))
-        global->GAME_MANAGER = this;
-    else
-        std::fprintf(stderr, "GAME MANAGER STARTED WITHOUT GLOBAL\n");
-    if (SaveManager* save = SaveManager::of(this))
-        save->load_game();
-    else
-        std::fprintf(stderr, "GAME MANAGER STARTED WITHOUT SAVE MANAGER: DEFAULT SETTINGS\n");
+    Global::of(*this).GAME_MANAGER = this;
+    SaveManager::of(*this).load_game();
     if (start_day_) {
         CURRENT_DAY = *start_day_;
         change_scene(LEVEL_SCENE, false);
@@ -71,7 +65,7 @@ engine::Task<> GameManager::switch_scene(std::string new_scene, bool is_trans, b
     if (is_trans) {
         LoadingScreen* fade = add_child(screens_.create_overlay());
         overlay = fade;
-        if (fade->start_transition()) co_await engine::next(fade->animation_player().animation_finished);
+        if (fade->start_transition()) co_await engine::next(fade->get_animation_player().animation_finished);
     }
     // 2. Put the old screen away.
     if (engine::Node* old_scene = current_scene_.get()) put_away(old_scene, delete_old, keep_running);

@@ -34,8 +34,8 @@ using QuestProgress = std::map<std::string, std::map<int, std::map<int, bool>>>;
 class GameManager : public engine::Node, public GameTuning {
 public:
     static constexpr const char* NODE_NAME = "GameManager";
-    static GameManager* of(const engine::Node* from);
-    static GameManager* of(const engine::SceneTree& tree);
+    static GameManager& of(const engine::Node& from);
+    static GameManager& of(const engine::SceneTree& tree);
 
     GameManager(GameTuning tuning, ScreenRegistry screens);
 
@@ -60,10 +60,10 @@ public:
     // or else taken out of the tree and kept. Returns at once; the switch runs on.
     void change_scene(const std::string& new_scene, bool is_trans = true, bool delete_old = true,
                       bool keep_running = false);
-    engine::Node* current_scene() const { return current_scene_.get(); }
+    engine::Node* get_current_scene() const { return current_scene_.get(); }
     // Screens taken out of the tree by a switch that neither freed nor kept them running.
-    const std::vector<std::unique_ptr<engine::Node>>& detached_scenes() const { return detached_; }
-    const ScreenRegistry& screens() const { return screens_; }
+    const std::vector<std::unique_ptr<engine::Node>>& get_detached_scenes() const { return detached_; }
+    const ScreenRegistry& get_screens() const { return screens_; }
 
     // Instead of the splash, the first screen is the level screen of `day`: a player
     // replaying a day from the command line, and tests. Set before the manager enters the tree.

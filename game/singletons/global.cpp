@@ -11,22 +11,22 @@
 
 namespace xenopsy {
 
-Global* Global::of(const engine::Node* from) { return find_singleton<Global>(from); }
-Global* Global::of(const engine::SceneTree& tree) { return find_singleton<Global>(&tree); }
+Global& Global::of(const engine::Node& from) { return singleton_of<Global>(from.get_tree()); }
+Global& Global::of(const engine::SceneTree& tree) { return singleton_of<Global>(&tree); }
 
 Global::Global() : engine::Node(NODE_NAME) {}
 
 void Global::hover_mouse(bool is_entered) {
-    if (tree()) engine::InputRouter::of(*tree()).set_cursor(is_entered ? "hover.png" : "mouse.png");
+    if (get_tree()) engine::InputRouter::of(*get_tree()).set_cursor(is_entered ? "hover.png" : "mouse.png");
 }
 
 engine::Node* Global::random_spot(const engine::Node* container) {
-    if (!container || !tree()) return nullptr;
+    if (!container || !get_tree()) return nullptr;
     std::vector<engine::Node*> candidates;
-    for (const auto& child : container->children()) candidates.push_back(child.get());
+    for (const auto& child : container->get_children()) candidates.push_back(child.get());
     // Occupied slots drop out one by one until a free one turns up.
     while (!candidates.empty()) {
-        const auto index = static_cast<size_t>(tree()->random().pick_index(candidates));
+        const auto index = static_cast<size_t>(get_tree()->random().pick_index(candidates));
         engine::Node* spot = candidates[index];
         if (spot->get_child_count() == 0) return spot;
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
@@ -40,13 +40,13 @@ float Global::get_screen_ver_center() const { return engine::Renderer::HEIGHT / 
 
 void Global::show_tooltip(const std::string& text) {
     hide_tooltip();
-    if (tree()) tree()->root()->make_child<TooltipPanel>(text);
+    if (get_tree()) get_tree()->root()->make_child<TooltipPanel>(text);
 }
 
 void Global::hide_tooltip() {
-    if (!tree()) return;
+    if (!get_tree()) return;
     // Out of the group and out of sight at once; freed at the end of the frame.
-    for (engine::Node* node : tree()->get_nodes_in_group(TooltipPanel::GROUP)) {
+    for (engine::Node* node : get_tree()->get_nodes_in_group(TooltipPanel::GROUP)) {
         node->remove_from_group(TooltipPanel::GROUP);
         if (auto* layer = dynamic_cast<engine::CanvasLayer*>(node)) layer->set_visible(false);
         node->queue_free();
@@ -54,7 +54,7 @@ void Global::hide_tooltip() {
 }
 
 void Global::input(engine::InputEvent& event) {
-    if (event.is_action_pressed("right_click")) disarm_tools(*tree());
+    if (event.is_action_pressed("right_click")) disarm_tools(*get_tree());
 }
 
 }  // namespace xenopsy

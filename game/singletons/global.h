@@ -26,8 +26,8 @@ struct ItemParams;
 class Global : public engine::Node {
 public:
     static constexpr const char* NODE_NAME = "Global";
-    static Global* of(const engine::Node* from);
-    static Global* of(const engine::SceneTree& tree);
+    static Global& of(const engine::Node& from);
+    static Global& of(const engine::SceneTree& tree);
 
     Global();
 

@@ -16,8 +16,8 @@ namespace xenopsy {
 class LevelGenerator : public engine::Node {
 public:
     static constexpr const char* NODE_NAME = "LevelGenerator";
-    static LevelGenerator* of(const engine::Node* from);
-    static LevelGenerator* of(const engine::SceneTree& tree);
+    static LevelGenerator& of(const engine::Node& from);
+    static LevelGenerator& of(const engine::SceneTree& tree);
 
     // Decoys made for one body.
     static constexpr int CASES_NUMBER = 3;

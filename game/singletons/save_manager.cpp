@@ -6,21 +6,20 @@
 
 namespace xenopsy {
 
-SaveManager* SaveManager::of(const engine::Node* from) { return find_singleton<SaveManager>(from); }
-SaveManager* SaveManager::of(const engine::SceneTree& tree) { return find_singleton<SaveManager>(&tree); }
+SaveManager& SaveManager::of(const engine::Node& from) { return singleton_of<SaveManager>(from.get_tree()); }
+SaveManager& SaveManager::of(const engine::SceneTree& tree) { return singleton_of<SaveManager>(&tree); }
 
 SaveManager::SaveManager() : engine::Node(NODE_NAME) {}
 
 void SaveManager::load_game() { load_deafult(); }
 
 void SaveManager::load_deafult() {
-    Global* global = Global::of(this);
-    if (!global) return;
-    if (GameManager* manager = global->GAME_MANAGER.get()) manager->PROGRESS.clear();
-    global->sound = DEFAULT_VOLUME_DB;
-    global->music = DEFAULT_VOLUME_DB;
-    global->ambient = DEFAULT_VOLUME_DB;
-    global->language = DEFAULT_LANGUAGE;
+    Global& global = Global::of(*this);
+    if (GameManager* manager = global.GAME_MANAGER.get()) manager->PROGRESS.clear();
+    global.sound = DEFAULT_VOLUME_DB;
+    global.music = DEFAULT_VOLUME_DB;
+    global.ambient = DEFAULT_VOLUME_DB;
+    global.language = DEFAULT_LANGUAGE;
 }
 
 }  // namespace xenopsy

@@ -13,8 +13,8 @@ namespace xenopsy {
 class SaveManager : public engine::Node {
 public:
     static constexpr const char* NODE_NAME = "SaveManager";
-    static SaveManager* of(const engine::Node* from);
-    static SaveManager* of(const engine::SceneTree& tree);
+    static SaveManager& of(const engine::Node& from);
+    static SaveManager& of(const engine::SceneTree& tree);
 
     // The settings when there is no file.
     static constexpr double DEFAULT_VOLUME_DB = -6;

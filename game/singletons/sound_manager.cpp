@@ -31,8 +31,8 @@ constexpr size_t FIRST_PRUNE = 256;
 const std::vector<std::string> SoundManager::TRACKS = {"audio/music/music_1.ogg"};
 const std::vector<std::string> SoundManager::AMBIENTS = {"audio/sounds/hum_2.wav"};
 
-SoundManager* SoundManager::of(const engine::Node* from) { return find_singleton<SoundManager>(from); }
-SoundManager* SoundManager::of(const engine::SceneTree& tree) { return find_singleton<SoundManager>(&tree); }
+SoundManager& SoundManager::of(const engine::Node& from) { return singleton_of<SoundManager>(from.get_tree()); }
+SoundManager& SoundManager::of(const engine::SceneTree& tree) { return singleton_of<SoundManager>(&tree); }
 
 SoundManager::SoundManager() : engine::Node(NODE_NAME) {
     click_player_ = make_child<engine::AudioStreamPlayer>("ClickPlayer");
@@ -44,19 +44,19 @@ SoundManager::SoundManager() : engine::Node(NODE_NAME) {
     ambient_player_->set_bus("Ambient");
     // An empty track (a missing file) would start again every frame: only real ones loop.
     music_player_->finished.connect(this, [this] {
-        if (music_player_->track() && music_player_->track()->length_ns() > 0) shuffle_songs();
+        if (music_player_->get_track() && music_player_->get_track()->length_ns() > 0) shuffle_songs();
     });
     ambient_player_->finished.connect(this, [this] {
-        if (ambient_player_->stream() && ambient_player_->stream()->length_ns() > 0) shuffle_amb();
+        if (ambient_player_->get_stream() && ambient_player_->get_stream()->length_ns() > 0) shuffle_amb();
     });
 }
 
 SoundManager::~SoundManager() = default;
 
 void SoundManager::enter_tree() {
-    node_added_ = tree()->node_added.connect(this, [this](engine::Node* node) { _on_node_added(node); });
+    node_added_ = get_tree()->node_added.connect(this, [this](engine::Node* node) { _on_node_added(node); });
     // Songs are synthesised on a worker from here on, so the menu finds them made.
-    if (auto* audio = tree()->service<engine::Audio>())
+    if (auto* audio = get_tree()->find_service<engine::Audio>())
         for (const std::string& song : TRACKS) audio->load_music(song);
 }
 
@@ -65,7 +65,7 @@ void SoundManager::exit_tree() { node_added_ = engine::ScopedConnection(); }
 // --- one-shot effects
 
 void SoundManager::play_sound(const std::string& sound, bool pitch, const std::string& bus) {
-    if (!tree()) {
+    if (!get_tree()) {
         std::fprintf(stderr, "SOUND MANAGER OUTSIDE THE TREE: %s NOT PLAYED\n", sound.c_str());
         return;
     }
@@ -95,19 +95,19 @@ engine::Task<> SoundManager::run_one_shot(engine::NodeRef<engine::AudioStreamPla
 }
 
 void SoundManager::stop_sound(const std::string& stream) {
-    for (const auto& child : children()) {
+    for (const auto& child : get_children()) {
         if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
-            player && player->stream_path() == stream)
+            player && player->get_stream_path() == stream)
             return player->stop();
-        if (auto* music = dynamic_cast<engine::MusicPlayer*>(child.get()); music && music->track_path() == stream)
+        if (auto* music = dynamic_cast<engine::MusicPlayer*>(child.get()); music && music->get_track_path() == stream)
             return music->stop();
     }
     for (const auto& player : pending_)
-        if (player->stream_path() == stream) return player->stop();
+        if (player->get_stream_path() == stream) return player->stop();
 }
 
 void SoundManager::stop_sounds() {
-    for (const auto& child : children()) {
+    for (const auto& child : get_children()) {
         if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get()); player && player->is_playing())
             player->stop();
         else if (auto* music = dynamic_cast<engine::MusicPlayer*>(child.get()); music && music->is_playing())
@@ -120,9 +120,9 @@ void SoundManager::stop_sounds() {
 // --- music and ambience
 
 void SoundManager::shuffle_songs() {
-    engine::Audio* audio = tree() ? tree()->service<engine::Audio>() : nullptr;
+    engine::Audio* audio = get_tree() ? get_tree()->find_service<engine::Audio>() : nullptr;
     if (!audio || TRACKS.empty()) return;
-    play_music(audio->load_music(TRACKS[size_t(tree()->random().pick_index(TRACKS))]));
+    play_music(audio->load_music(TRACKS[size_t(get_tree()->random().pick_index(TRACKS))]));
 }
 
 void SoundManager::play_music(std::shared_ptr<const engine::MusicTrack> track) {
@@ -133,9 +133,9 @@ void SoundManager::play_music(std::shared_ptr<const engine::MusicTrack> track) {
 void SoundManager::pause_music(bool is_paused) { music_player_->set_paused(is_paused); }
 
 void SoundManager::shuffle_amb() {
-    engine::Audio* audio = tree() ? tree()->service<engine::Audio>() : nullptr;
+    engine::Audio* audio = get_tree() ? get_tree()->find_service<engine::Audio>() : nullptr;
     if (!audio || AMBIENTS.empty()) return;
-    play_amb(audio->load(AMBIENTS[size_t(tree()->random().pick_index(AMBIENTS))]));
+    play_amb(audio->load(AMBIENTS[size_t(get_tree()->random().pick_index(AMBIENTS))]));
 }
 
 void SoundManager::play_amb(std::shared_ptr<const engine::AudioStream> track) {
@@ -143,13 +143,13 @@ void SoundManager::play_amb(std::shared_ptr<const engine::AudioStream> track) {
     ambient_player_->play();
 }
 
-void SoundManager::pause_amb(bool is_paused) { ambient_player_->set_stream_paused(is_paused); }
+void SoundManager::pause_amb(bool is_paused) { ambient_player_->set_paused(is_paused); }
 
 double SoundManager::random_pitch() {
-    if (!tree()) return last_pitch_;
+    if (!get_tree()) return last_pitch_;
     double pitch = 0;
     do {
-        pitch = tree()->random().range_float(PITCH_LOW, PITCH_HIGH);
+        pitch = get_tree()->random().range_float(PITCH_LOW, PITCH_HIGH);
     } while (std::abs(pitch - last_pitch_) < PITCH_MIN_STEP);
     last_pitch_ = pitch;
     return pitch;
@@ -190,7 +190,7 @@ void SoundManager::flash_refusal(engine::BaseButton* button) {
 
 void SoundManager::wire_darker(engine::Node* node) {
     auto* rect = dynamic_cast<engine::ColorRect*>(node);
-    if (!rect || rect->name() != "Darker" || !first_sight(rect)) return;
+    if (!rect || rect->get_name() != "Darker" || !first_sight(rect)) return;
     rect->gui_input_event.connect(this, [this](engine::InputEvent& event) {
         if (event.is_action_pressed("left_click")) play_click(CLICK_SOUND);
     });
@@ -201,7 +201,7 @@ bool SoundManager::first_sight(engine::Node* node) {
         std::erase_if(wired_, [](const auto& entry) { return !entry.second; });
         pruned_size_ = wired_.size();
     }
-    return wired_.try_emplace(node->id(), node).second;
+    return wired_.try_emplace(node->get_id(), node).second;
 }
 
 }  // namespace xenopsy

@@ -27,8 +27,8 @@ namespace xenopsy {
 class SoundManager : public engine::Node {
 public:
     static constexpr const char* NODE_NAME = "SoundManager";
-    static SoundManager* of(const engine::Node* from);
-    static SoundManager* of(const engine::SceneTree& tree);
+    static SoundManager& of(const engine::Node& from);
+    static SoundManager& of(const engine::SceneTree& tree);
 
     static const std::vector<std::string> TRACKS;
     static const std::vector<std::string> AMBIENTS;
@@ -65,9 +65,9 @@ public:
     void play_click(const std::string& sound);
 
     // --- players, for the screens that read them
-    engine::AudioStreamPlayer& click_player() const { return *click_player_; }
-    engine::MusicPlayer& music_player() const { return *music_player_; }
-    engine::AudioStreamPlayer& ambient_player() const { return *ambient_player_; }
+    engine::AudioStreamPlayer& get_click_player() const { return *click_player_; }
+    engine::MusicPlayer& get_music_player() const { return *music_player_; }
+    engine::AudioStreamPlayer& get_ambient_player() const { return *ambient_player_; }
 
     void enter_tree() override;
     void exit_tree() override;

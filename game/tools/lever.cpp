@@ -100,43 +100,39 @@ void Lever::ready() {
 
     handle_->input_event.connect(this, [this](engine::InputEvent& event) { _on_handle_input(event); });
     handle_->mouse_entered.connect(this, [this] {
-        const auto* level = LevelScreen::of(this);
-        if (Global* global = Global::of(this); global && !(level && level->is_tool)) global->hover_mouse(true);
+        const auto* level = LevelScreen::find(*this);
+        if (!(level && level->is_tool)) Global::of(*this).hover_mouse(true);
     });
-    handle_->mouse_exited.connect(this, [this] {
-        if (Global* global = Global::of(this)) global->hover_mouse(false);
-    });
+    handle_->mouse_exited.connect(this, [this] { Global::of(*this).hover_mouse(false); });
     reset_->mouse_entered.connect(this, [this] {
-        if (const auto* level = LevelScreen::of(this); level && level->is_tool) leave_scanning_mode();
+        if (const auto* level = LevelScreen::find(*this); level && level->is_tool) leave_scanning_mode();
     });
-    if (Global* global = Global::of(this)) {
-        global->cause_selected.connect(this, [this](const Damaged*) { _on_selection(); });
-        global->identity_selected.connect(this, [this](const CaseParams*) { _on_selection(); });
-        global->tag_selected.connect(this, [this](DataEnums::DISPOSAL) { _on_selection(); });
-        global->tag_deselected.connect(this, [this] { _on_tag_deselected(); });
-    }
-    if (const GameManager* manager = GameManager::of(this); manager && manager->CURRENT_DAY == 0)
-        tutorial_timer_->start();
+    Global& global = Global::of(*this);
+    global.cause_selected.connect(this, [this](const Damaged*) { _on_selection(); });
+    global.identity_selected.connect(this, [this](const CaseParams*) { _on_selection(); });
+    global.tag_selected.connect(this, [this](DataEnums::DISPOSAL) { _on_selection(); });
+    global.tag_deselected.connect(this, [this] { _on_tag_deselected(); });
+    if (GameManager::of(*this).CURRENT_DAY == 0) tutorial_timer_->start();
 }
 
-double Lever::progress() const { return std::min(1.0, double(held_frames_) / HOLD_FRAMES); }
+double Lever::get_progress() const { return std::min(1.0, double(held_frames_) / HOLD_FRAMES); }
 
 // --- readiness
 
 bool Lever::answers_given() const {
-    const auto* level = LevelScreen::of(this);
+    const auto* level = LevelScreen::find(*this);
     const auto& answers = level && level->MANAGER ? level->MANAGER->ANSWERS : std::nullopt;
     return answers && answers->cause && answers->identity;
 }
 
-bool Lever::tag_in_place() const { return !tree()->get_nodes_in_group(TAGS_GROUP).empty(); }
+bool Lever::tag_in_place() const { return !get_tree()->get_nodes_in_group(TAGS_GROUP).empty(); }
 
 bool Lever::is_ready() const {
-    const GameManager* manager = GameManager::of(this);
-    if (!manager || manager->CURRENT_LEVEL < 0) return true;
-    const int day = manager->CURRENT_DAY;
+    const GameManager& manager = GameManager::of(*this);
+    if (manager.CURRENT_LEVEL < 0) return true;
+    const int day = manager.CURRENT_DAY;
     const bool tag_ok =
-        day < manager->util_memo_day || tag_in_place() || day == FIRST_DAY_WITHOUT_TAG || day == LAST_DAY_WITHOUT_TAG;
+        day < manager.util_memo_day || tag_in_place() || day == FIRST_DAY_WITHOUT_TAG || day == LAST_DAY_WITHOUT_TAG;
     return answers_given() && tag_ok;
 }
 
@@ -154,7 +150,7 @@ void Lever::physics_process(double) {
         held_frames_ = 0;
         is_held = false;
     }
-    hold_bar_->set_value(progress());
+    hold_bar_->set_value(get_progress());
     update_lamps();
 }
 
@@ -167,8 +163,7 @@ void Lever::update_lamps() {
             animation_->play(GREEN_BLINK);
             flash_picture();
         }
-        const GameManager* manager = GameManager::of(this);
-        if (manager && manager->CURRENT_DAY == 0 && tutorial_timer_->is_stopped()) show_tutorial();
+        if (GameManager::of(*this).CURRENT_DAY == 0 && tutorial_timer_->is_stopped()) show_tutorial();
         return;
     }
     if (animation_->is_playing()) {
@@ -199,17 +194,17 @@ void Lever::show_tutorial() {
 
 void Lever::_on_handle_input(engine::InputEvent& event) {
     if (event.is_action_pressed("left_click") && !is_down) {
-        engine::InputRouter::of(*tree()).set_cursor("grab.png");
+        engine::InputRouter::of(*get_tree()).set_cursor("grab.png");
         start_hold();
     } else if (event.is_action_released("left_click")) {
-        engine::InputRouter::of(*tree()).set_cursor("mouse.png");
+        engine::InputRouter::of(*get_tree()).set_cursor("mouse.png");
         end_hold();
     }
 }
 
 void Lever::input(engine::InputEvent& event) {
     if (event.type != engine::InputEvent::Type::Key || event.key != engine::Key::Space) return;
-    const auto* level = LevelScreen::of(this);
+    const auto* level = LevelScreen::find(*this);
     if (level && level->is_computer) return;
     // Space is the lever's alone on this screen.
     event.handled = true;
@@ -221,7 +216,7 @@ void Lever::input(engine::InputEvent& event) {
 
 void Lever::start_hold() {
     selected = true;
-    if (const auto* level = LevelScreen::of(this); level && level->is_tool) leave_scanning_mode();
+    if (const auto* level = LevelScreen::find(*this); level && level->is_tool) leave_scanning_mode();
 }
 
 void Lever::end_hold() {
@@ -233,7 +228,7 @@ void Lever::end_hold() {
 }
 
 void Lever::leave_scanning_mode() {
-    if (ScanningTool* tool = first_armed_tool(*tree())) tool->deactivate_scanning_mode();
+    if (ScanningTool* tool = first_armed_tool(*get_tree())) tool->deactivate_scanning_mode();
 }
 
 // --- the pull
@@ -243,18 +238,15 @@ void Lever::pull() {
     signal_light_->hide();
     is_down = true;
     image_->set_texture(down_);
-    SoundManager* sound = SoundManager::of(this);
-    if (sound) sound->play_sound(PULL_SOUND, false);
+    SoundManager::of(*this).play_sound(PULL_SOUND, false);
     if (!is_ready()) return refuse();
-    call_deferred([this] {
-        if (Global* global = Global::of(this)) global->lever_pressed.emit();
-    });
+    call_deferred([this] { Global::of(*this).lever_pressed.emit(); });
     // Only the next body's insides views are to be in the group.
-    for (engine::Node* node : tree()->get_nodes_in_group(INSIDES_GROUP)) node->remove_from_group(INSIDES_GROUP);
+    for (engine::Node* node : get_tree()->get_nodes_in_group(INSIDES_GROUP)) node->remove_from_group(INSIDES_GROUP);
 }
 
 void Lever::refuse() {
-    if (SoundManager* sound = SoundManager::of(this)) sound->play_sound(REFUSAL_SOUND, true);
+    SoundManager::of(*this).play_sound(REFUSAL_SOUND, true);
     auto tween = engine::create_tween(red_lamp_);
     engine::Sprite2D* lamp = red_lamp_;
     const engine::Color base = engine::Color::hex(NOT_READY_LIGHT);
@@ -271,17 +263,17 @@ void Lever::refuse() {
 // --- readiness feedback
 
 void Lever::_on_selection() {
-    const GameManager* manager = GameManager::of(this);
-    if (!manager || !answers_given()) return;
-    if (manager->CURRENT_DAY >= manager->util_memo_day && !tag_in_place()) return;
-    if (SoundManager* sound = SoundManager::of(this)) sound->play_sound(READY_SOUND, false);
+    const GameManager& manager = GameManager::of(*this);
+    if (!answers_given()) return;
+    if (manager.CURRENT_DAY >= manager.util_memo_day && !tag_in_place()) return;
+    SoundManager::of(*this).play_sound(READY_SOUND, false);
     green_lamp_->set_self_modulate(engine::Color::hex(READY_FEEDBACK));
 }
 
 void Lever::_on_tag_deselected() {
-    const GameManager* manager = GameManager::of(this);
-    if (!manager || manager->CURRENT_DAY < manager->util_memo_day || !answers_given() || tag_in_place()) return;
-    if (SoundManager* sound = SoundManager::of(this)) sound->play_sound(REFUSAL_SOUND, false);
+    const GameManager& manager = GameManager::of(*this);
+    if (manager.CURRENT_DAY < manager.util_memo_day || !answers_given() || tag_in_place()) return;
+    SoundManager::of(*this).play_sound(REFUSAL_SOUND, false);
     green_lamp_->set_self_modulate(engine::Color::hex(NOT_READY_LIGHT));
 }
 

@@ -59,23 +59,23 @@ public:
     bool is_down = false;
     bool is_held = false;
     // 0 to 1 over the hold.
-    double progress() const;
+    double get_progress() const;
 
     // Whether a completed hold would go through now.
     bool is_ready() const;
 
     // --- parts
-    engine::Sprite2D& image() const { return *image_; }
-    engine::Area2D& handle() const { return *handle_; }
-    engine::Area2D& reset_area() const { return *reset_; }
-    engine::Sprite2D& green_lamp() const { return *green_lamp_; }
-    engine::Sprite2D& red_lamp() const { return *red_lamp_; }
-    engine::Sprite2D& signal_light() const { return *signal_light_; }
-    engine::AnimationPlayer& animation() const { return *animation_; }
-    engine::Label& shortcut_hint() const { return *shortcut_hint_; }
-    engine::Label& tutorial_hint() const { return *tutorial_hint_; }
-    engine::ProgressBar& hold_bar() const { return *hold_bar_; }
-    engine::Timer& tutorial_timer() const { return *tutorial_timer_; }
+    engine::Sprite2D& get_image() const { return *image_; }
+    engine::Area2D& get_handle() const { return *handle_; }
+    engine::Area2D& get_reset_area() const { return *reset_; }
+    engine::Sprite2D& get_green_lamp() const { return *green_lamp_; }
+    engine::Sprite2D& get_red_lamp() const { return *red_lamp_; }
+    engine::Sprite2D& get_signal_light() const { return *signal_light_; }
+    engine::AnimationPlayer& get_animation() const { return *animation_; }
+    engine::Label& get_shortcut_hint() const { return *shortcut_hint_; }
+    engine::Label& get_tutorial_hint() const { return *tutorial_hint_; }
+    engine::ProgressBar& get_hold_bar() const { return *hold_bar_; }
+    engine::Timer& get_tutorial_timer() const { return *tutorial_timer_; }
 
     void ready() override;
     void physics_process(double delta) override;

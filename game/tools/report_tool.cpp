@@ -75,10 +75,9 @@ ReportTool::Holder ReportTool::make_holder(const char* name, const char* indicat
 }
 
 void ReportTool::ready() {
-    Global* global = Global::of(this);
-    if (!global) return;
-    global->identity_selected.connect(this, [this](const CaseParams*) { tint_holder(identity_, true); });
-    global->cause_selected.connect(this, [this](const Damaged*) { tint_holder(cause_, true); });
+    Global& global = Global::of(*this);
+    global.identity_selected.connect(this, [this](const CaseParams*) { tint_holder(identity_, true); });
+    global.cause_selected.connect(this, [this](const Damaged*) { tint_holder(cause_, true); });
 }
 
 void ReportTool::gui_input(engine::InputEvent& event) {
@@ -96,16 +95,14 @@ void ReportTool::slide_panel() {
 }
 
 void ReportTool::_on_level_started() {
-    Global* global = Global::of(this);
-    auto* level = global ? dynamic_cast<LevelScreen*>(global->LEVEL.get()) : nullptr;
+    LevelScreen* level = LevelScreen::find(*this);
     if (!level || !level->MANAGER) return;
     // A preset answer is the same record as the level's own; no selection replaces it.
     const LevelParams* params = level->level;
     auto& answers = level->MANAGER->ANSWERS;
     answers = params && params->report ? *params->report : ReportParams{};
     const std::string identity = answers->identity ? answers->identity->name : std::string();
-    const Data* data = Data::of(this);
-    const std::string cause = answers->cause && data ? answers->cause->str_name(*data) : std::string();
+    const std::string cause = answers->cause ? answers->cause->str_name(Data::of(*this)) : std::string();
     fill_holder(identity_, answers->identity ? &identity : nullptr, BlankSpace::TYPES::RACE);
     fill_holder(cause_, answers->cause ? &cause : nullptr, BlankSpace::TYPES::CAUSE);
 }
@@ -121,8 +118,7 @@ void ReportTool::fill_holder(Holder& holder, const std::string* preset, BlankSpa
 }
 
 void ReportTool::_on_level_finished() {
-    Global* global = Global::of(this);
-    auto* level = global ? dynamic_cast<LevelScreen*>(global->LEVEL.get()) : nullptr;
+    LevelScreen* level = LevelScreen::find(*this);
     if (level && level->MANAGER && level->MANAGER->ANSWERS) {
         level->MANAGER->ANSWERS->identity = nullptr;
         level->MANAGER->ANSWERS->cause = nullptr;

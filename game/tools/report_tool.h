@@ -59,9 +59,9 @@ public:
 
     // --- the form
     bool shown = false;
-    engine::Control& panel() const { return *panel_; }
-    const Holder& identity() const { return identity_; }
-    const Holder& cause() const { return cause_; }
+    engine::Control& get_panel() const { return *panel_; }
+    const Holder& get_identity() const { return identity_; }
+    const Holder& get_cause() const { return cause_; }
 
     // --- a body starts and leaves; the level screen calls these
     void _on_level_started();

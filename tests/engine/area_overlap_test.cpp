@@ -141,8 +141,8 @@ TEST(Area2D, EnterAndExitOnceAsAreasMove) {
     Area2D* tool = make_area(tree.root(), "tool", Shape2D::circle(10), {{0, 0}}, true);
     Area2D* limb_a = make_area(tree.root(), "limb_a", Shape2D::rectangle(Vec2{40, 40}), {{100, 0}}, true);
     Area2D* limb_b = make_area(tree.root(), "limb_b", Shape2D::rectangle(Vec2{40, 40}), {{70, 0}}, true);
-    tool->area_entered.connect([&log](Area2D* a) { log.push_back("+" + a->name()); });
-    tool->area_exited.connect([&log](Area2D* a) { log.push_back("-" + a->name()); });
+    tool->area_entered.connect([&log](Area2D* a) { log.push_back("+" + a->get_name()); });
+    tool->area_exited.connect([&log](Area2D* a) { log.push_back("-" + a->get_name()); });
 
     tree.step_fixed_frame();
     tool->set_position({85, 0});  // over both limbs
@@ -189,8 +189,8 @@ TEST(Area2D, AnAreaThatLeavesDropsOutOfEveryOverlap) {
     Area2D* doomed = make_area(tree.root(), "doomed", s, {}, true);
     Area2D* removed = make_area(tree.root(), "removed", s, {}, true);
     survivor->area_exited.connect(
-        [&log](Area2D* a) { log.push_back(a->name() + " left, in tree " + std::to_string(a->is_inside_tree())); });
-    doomed->area_exited.connect([&log](Area2D* a) { log.push_back("doomed saw " + a->name()); });
+        [&log](Area2D* a) { log.push_back(a->get_name() + " left, in tree " + std::to_string(a->is_inside_tree())); });
+    doomed->area_exited.connect([&log](Area2D* a) { log.push_back("doomed saw " + a->get_name()); });
     tree.step_fixed_frame();
     ASSERT_EQ(survivor->get_overlapping_areas().size(), 2u);
 

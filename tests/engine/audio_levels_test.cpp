@@ -53,7 +53,7 @@ TEST_F(AudioFixture, BusChangesReachChannelsThatAreAlreadyPlaying) {
     player->set_volume_db(-2.0);
     audio->set_bus_volume_db("Sound", -6.0);
     player->play();
-    const int ch = player->channel();
+    const int ch = player->get_channel();
     ASSERT_GE(ch, Audio::AMBIENT_CHANNELS);
     auto expected = [](double db) { return int(std::lround(128.0 * std::pow(10.0, db / 20.0))); };
     EXPECT_EQ(audio->channel_volume(ch), expected(-8.0 + AudioBuses::HEADROOM_DB));
@@ -96,5 +96,5 @@ TEST_F(AudioFixture, UnknownBusIsReportedAndRoutesToMaster) {
     player->set_bus("Sfx");
     audio->set_bus_volume_db("Voices", -3.0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "UNKNOWN AUDIO BUS: Sfx\nUNKNOWN AUDIO BUS: Voices\n");
-    EXPECT_EQ(player->bus(), "Master");
+    EXPECT_EQ(player->get_bus(), "Master");
 }

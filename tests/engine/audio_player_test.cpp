@@ -34,7 +34,7 @@ TEST_F(AudioFixture, FinishesOnTheFrameItsLengthAtItsPitchRunsOut) {
         int frames = frames_until([&] { return !p->is_playing(); });
         EXPECT_EQ(frames, c.frames) << "pitch " << c.pitch;
         EXPECT_EQ(emitted, 1);
-        EXPECT_EQ(p->channel(), -1);
+        EXPECT_EQ(p->get_channel(), -1);
         p->queue_free();
         tree->step_fixed_frame();
     }
@@ -49,7 +49,7 @@ TEST_F(AudioFixture, FreeingOrStoppingCutsTheChannelWithoutFinishing) {
     for (auto* p : {freed, stopped}) p->finished.connect([&] { ++emitted; });
     freed->play();
     stopped->play();
-    const int freed_channel = freed->channel(), stopped_channel = stopped->channel();
+    const int freed_channel = freed->get_channel(), stopped_channel = stopped->get_channel();
     ASSERT_NE(freed_channel, stopped_channel);
     EXPECT_TRUE(audio->is_channel_sounding(freed_channel));
     EXPECT_TRUE(audio->is_channel_sounding(stopped_channel));
@@ -76,26 +76,26 @@ TEST_F(AudioFixture, PlayersOverlapOnTheirOwnChannelsAndTheOldestIsCutWhenFull) 
     }
     std::vector<bool> used(Audio::CHANNELS, false);
     for (auto* p : players) {
-        ASSERT_GE(p->channel(), Audio::AMBIENT_CHANNELS);
-        EXPECT_FALSE(used[size_t(p->channel())]) << "two players share channel " << p->channel();
-        used[size_t(p->channel())] = true;
-        EXPECT_TRUE(audio->is_channel_sounding(p->channel()));
+        ASSERT_GE(p->get_channel(), Audio::AMBIENT_CHANNELS);
+        EXPECT_FALSE(used[size_t(p->get_channel())]) << "two players share channel " << p->get_channel();
+        used[size_t(p->get_channel())] = true;
+        EXPECT_TRUE(audio->is_channel_sounding(p->get_channel()));
     }
     // Ambience keeps its own channels even now.
     auto* hum = add_player(*tree, "audio/hum.wav", "Ambient");
     hum->set_loop(true);
     hum->play();
-    EXPECT_LT(hum->channel(), Audio::AMBIENT_CHANNELS);
-    EXPECT_GE(hum->channel(), 0);
+    EXPECT_LT(hum->get_channel(), Audio::AMBIENT_CHANNELS);
+    EXPECT_GE(hum->get_channel(), 0);
 
     // One more sound takes the oldest player's channel; that player still finishes on the clock.
-    const int oldest_channel = players.front()->channel();
+    const int oldest_channel = players.front()->get_channel();
     auto* extra = add_player(*tree, "audio/long.wav");
     extra->play();
-    EXPECT_EQ(extra->channel(), oldest_channel);
-    EXPECT_EQ(players.front()->channel(), -1);
+    EXPECT_EQ(extra->get_channel(), oldest_channel);
+    EXPECT_EQ(players.front()->get_channel(), -1);
     EXPECT_TRUE(players.front()->is_playing());
-    EXPECT_EQ(players[1]->channel() >= 0, true);
+    EXPECT_EQ(players[1]->get_channel() >= 0, true);
     tree->advance(5.0);
     EXPECT_FALSE(players.front()->is_playing());
     EXPECT_TRUE(hum->is_playing());  // loops never finish
@@ -109,7 +109,7 @@ TEST_F(AudioFixture, PlayBeforeEnteringTheTreeStartsOnEntry) {
     EXPECT_FALSE(player->is_playing());
     auto* p = tree->root()->add_child(std::move(player));
     EXPECT_TRUE(p->is_playing());
-    EXPECT_GE(p->channel(), 0);
+    EXPECT_GE(p->get_channel(), 0);
 }
 
 TEST_F(AudioFixture, RestartingAPlayerStartsItsClockAgain) {
@@ -130,7 +130,7 @@ TEST_F(AudioFixture, PausingHoldsTheClock) {
     own->play();
     global->play();
     tree->advance(0.5);
-    own->set_stream_paused(true);
+    own->set_paused(true);
     audio->set_paused(true);
     tree->advance(2.0);
     EXPECT_TRUE(own->is_playing());
@@ -139,7 +139,7 @@ TEST_F(AudioFixture, PausingHoldsTheClock) {
     // The service resumed, but a player paused on its own stays paused.
     EXPECT_EQ(frames_until([&] { return !global->is_playing(); }), 30);
     EXPECT_TRUE(own->is_playing());
-    own->set_stream_paused(false);
+    own->set_paused(false);
     EXPECT_EQ(frames_until([&] { return !own->is_playing(); }), 30);
 }
 
@@ -165,7 +165,7 @@ TEST_F(AudioFixture, MusicLoopsPausesAndGivesWayToTheNextMusic) {
     auto* music = tree->root()->make_child<MusicPlayer>();
     music->set_track_path("audio/hum.ogg");
     music->play();
-    EXPECT_DOUBLE_EQ(music->track()->length_seconds(), 0.5);
+    EXPECT_DOUBLE_EQ(music->get_track()->length_seconds(), 0.5);
     tree->advance(3.0);
     EXPECT_TRUE(music->is_playing());
     EXPECT_TRUE(audio->is_music_sounding());
@@ -204,6 +204,6 @@ TEST_F(AudioFixture, WithoutADevicePlayGoesOnSilentlyAndOnTime) {
     auto* p = add_player(*tree, "audio/tone.wav");
     audio->set_bus_volume_db("Sound", -6.0);
     p->play();
-    EXPECT_EQ(audio->channel_volume(p->channel()), mixer_volume(db_to_linear(-6.0 + AudioBuses::HEADROOM_DB)));
+    EXPECT_EQ(audio->channel_volume(p->get_channel()), mixer_volume(db_to_linear(-6.0 + AudioBuses::HEADROOM_DB)));
     EXPECT_EQ(frames_until([&] { return !p->is_playing(); }), 60);
 }

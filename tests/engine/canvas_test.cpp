@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 std::vector<std::string> names(const std::vector<DrawEntry>& entries) {
     std::vector<std::string> out;
-    for (auto& e : entries) out.push_back(e.item->name());
+    for (auto& e : entries) out.push_back(e.item->get_name());
     return out;
 }
 void expect_near(Vec2 a, Vec2 b) {

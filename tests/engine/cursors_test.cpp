@@ -16,7 +16,7 @@ TEST(Cursors, EveryNamedCursorHasAPictureAndAHotspotInsideIt) {
         ASSERT_TRUE(picture) << name;
         ASSERT_TRUE(picture->surface()) << name;
         Vec2 spot = cursors.hotspot(name);
-        EXPECT_TRUE((Rect2{{}, picture->get_size()}.has_point(spot))) << name;
+        EXPECT_TRUE((Rect2{{}, picture->size()}.has_point(spot))) << name;
     }
     // The grabbing hand holds at its centre.
     EXPECT_EQ(cursors.hotspot("grab.png"), (Vec2{24, 24}));

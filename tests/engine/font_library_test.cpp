@@ -118,7 +118,7 @@ TEST_F(Fonts, CachedLinesRenderOncePerTextSizeStyleAndColour) {
     uint64_t before = fonts->line_cache().made();
     auto a = fonts->cached_line("still screen", 30);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->get_width(), fonts->measure("still screen", 30).width);
+    EXPECT_EQ(a->width(), fonts->measure("still screen", 30).width);
     for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(fonts->cached_line("still screen", 30), a);
     EXPECT_EQ(fonts->line_cache().made(), before + 1);
     EXPECT_NE(fonts->cached_line("still screen", 30, {true, false}), a);

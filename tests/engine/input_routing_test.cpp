@@ -51,7 +51,7 @@ class HookNode : public Node {
 public:
     HookNode(std::string name, Log& log, bool handles) : Node(std::move(name)), log_(log), handles_(handles) {}
     void input(InputEvent& e) override {
-        log_.push_back(name() + ":" + event_name(e));
+        log_.push_back(get_name() + ":" + event_name(e));
         if (handles_) e.handled = true;
     }
 

@@ -13,10 +13,10 @@ namespace {
 struct Probe : Node {
     std::vector<std::string>* log;
     Probe(std::string name, std::vector<std::string>* l) : Node(std::move(name)), log(l) {}
-    void enter_tree() override { log->push_back("enter " + name()); }
-    void ready() override { log->push_back("ready " + name()); }
-    void exit_tree() override { log->push_back("exit " + name()); }
-    void process(double) override { log->push_back("process " + name()); }
+    void enter_tree() override { log->push_back("enter " + get_name()); }
+    void ready() override { log->push_back("ready " + get_name()); }
+    void exit_tree() override { log->push_back("exit " + get_name()); }
+    void process(double) override { log->push_back("process " + get_name()); }
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ TEST(NodeTree, PathsAndLookup) {
     EXPECT_EQ(c->get_node("/wrong/A"), nullptr);
     EXPECT_EQ(a->get_node("B/missing"), nullptr);
     EXPECT_EQ(a->find_child("C"), c);  // depth first, in tree order
-    EXPECT_EQ(a->find_child("C", false)->parent(), a);
+    EXPECT_EQ(a->find_child("C", false)->get_parent(), a);
     EXPECT_EQ(c->get_path(), "/root/A/B/C");
 }
 
@@ -119,7 +119,7 @@ TEST(NodeTree, GroupsListMembersInTreeOrder) {
 TEST(NodeTree, AnnouncesEveryAddedNode) {
     SceneTree tree;
     std::vector<std::string> seen;
-    tree.node_added.connect([&](Node* n) { seen.push_back(n->name()); });
+    tree.node_added.connect([&](Node* n) { seen.push_back(n->get_name()); });
     auto a = std::make_unique<Node>("A");
     a->make_child<Node>("B");
     tree.root()->add_child(std::move(a));
@@ -133,9 +133,9 @@ TEST(NodeTree, RefusesCycles) {
     testing::internal::CaptureStderr();
     a->reparent(b);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("DESCENDANT"), std::string::npos);
-    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(b->get_parent(), a);
     b->reparent(tree.root());
-    EXPECT_EQ(b->parent(), tree.root());
+    EXPECT_EQ(b->get_parent(), tree.root());
     EXPECT_TRUE(b->is_inside_tree());
 
     // A detached subtree offered to its own descendant, or a node to itself: refused, and still the caller's.

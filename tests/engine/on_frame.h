@@ -12,6 +12,6 @@ struct OnFrame : engine::Node {
     std::function<void()> fn;
     OnFrame(uint64_t f, std::function<void()> action) : frame(f), fn(std::move(action)) {}
     void process(double) override {
-        if (tree()->frame_count() == frame) fn();
+        if (get_tree()->frame_count() == frame) fn();
     }
 };

@@ -24,7 +24,7 @@ struct Emitter {
         particles->spread = 30;
         particles->finished.connect([this] { ++finished; });
     }
-    size_t alive() const { return particles->particles().size(); }
+    size_t alive() const { return particles->get_particles().size(); }
 };
 
 TEST(Particles2D, OneShotBurstLivesItsLifetimeThenFinishesAndFiresAgainOnDemand) {
@@ -78,7 +78,7 @@ TEST(Particles2D, ParticlesFlyAlongTheDirectionAndFall) {
     e.particles->set_emitting(true);
     e.tree.step_fixed_frame();
     e.tree.advance(0.5);
-    const Particles2D::Particle& p = e.particles->particles().at(0);
+    const Particles2D::Particle& p = e.particles->get_particles().at(0);
     EXPECT_NEAR(p.position.x, 100 * p.age, 0.5);
     EXPECT_NEAR(p.position.y, 0.5 * 200 * p.age * p.age, 2);
     EXPECT_NEAR(p.velocity.y, 200 * p.age, 0.5);
@@ -92,7 +92,8 @@ TEST(Particles2D, SameSeedSameParticlesAndRestartStartsOver) {
         e.particles->set_emitting(true);
         e.tree.advance(0.3);
         std::vector<float> out;
-        for (const auto& p : e.particles->particles()) out.insert(out.end(), {p.position.x, p.position.y, float(p.lifetime)});
+        for (const auto& p : e.particles->get_particles())
+            out.insert(out.end(), {p.position.x, p.position.y, float(p.lifetime)});
         return out;
     };
     EXPECT_EQ(run(7), run(7));

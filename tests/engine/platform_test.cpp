@@ -1,3 +1,5 @@
+#include "engine/platform/platform.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/content_root.h"
-#include "engine/platform/platform.h"
 
 using namespace engine;
 
@@ -49,7 +50,7 @@ TEST(Platform, QuitAsksTheTreeToStopAndHeadlessWindowModeIsRemembered) {
     EXPECT_TRUE(tree.quit_requested());
 }
 
-TEST(Platform, ContentIsFoundBesideTheProgramThenInstalledThenInTheSourceTree) {
+TEST(Platform, ContentIsFoundBesideTheProgramThenInstalledThenInTheSourceTreeAndTheFirstThereIsKept) {
     namespace fs = std::filesystem;
     const fs::path top = fs::temp_directory_path() / ("xenopsy_root_" + std::to_string(::getpid()));
     const fs::path built = "/src/xenopsy/content";
@@ -62,6 +63,9 @@ TEST(Platform, ContentIsFoundBesideTheProgramThenInstalledThenInTheSourceTree) {
     // A portable copy beside the program wins over both.
     fs::create_directories(top / "usr/bin/content");
     std::ofstream(top / "usr/bin/content/game.json") << "{}";
+    EXPECT_EQ(choose_content_root(top / "usr/bin", built), top / "usr/bin/content");
+    // Even when it lacks files: nothing else is read in its place.
+    fs::remove(top / "usr/bin/content/game.json");
     EXPECT_EQ(choose_content_root(top / "usr/bin", built), top / "usr/bin/content");
     fs::remove_all(top);
 }

@@ -115,7 +115,7 @@ TEST_F(RenderTest, RotatedScaledAndSkewedSpritesCoverTheirArea) {
     skewed->set_skew(0.3f);
     auto* diamond = sprite(tree.root(), solid(100, 100, {1, 0, 0}), {1200, 300});
     diamond->set_rotation_degrees(45);  // corners reach 70.7 along the axes
-    for (int i = 0; i < 3; ++i) {  // live turns first, baked ones after
+    for (int i = 0; i < 3; ++i) {       // live turns first, baked ones after
         frame();
         EXPECT_EQ(at(1265, 300), RED) << "frame " << i;
         EXPECT_EQ(at(1200, 235), RED) << "frame " << i;
@@ -132,7 +132,7 @@ TEST_F(RenderTest, RotatedScaledAndSkewedSpritesCoverTheirArea) {
 
 TEST_F(RenderTest, MissingPictureDrawsNothingAndPlayGoesOn) {
     tree.add_service(std::make_unique<Resources>(ContentPaths(XENOPSY_CONTENT_DIR)));
-    auto* resources = tree.service<Resources>();
+    auto* resources = tree.find_service<Resources>();
     ::testing::internal::CaptureStderr();
     auto missing = resources->load_texture("images/no/such_picture.png");
     auto again = resources->load_texture("images/no/such_picture.png");
@@ -160,18 +160,17 @@ TEST_F(RenderTest, ResourcesPreferSvgAndShareLoads) {
 }
 
 TEST(Texture, SvgRasterAtScaleTwoHasTwiceThePixelsAndSharperEdges) {
-    auto svg = Texture::from_svg_data(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
-        R"(<circle cx="20" cy="15" r="12" fill="#ff0000"/></svg>)");
+    auto svg = Texture::from_svg_data(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                                      R"(<circle cx="20" cy="15" r="12" fill="#ff0000"/></svg>)");
     ASSERT_TRUE(svg);
-    EXPECT_EQ(svg->get_size(), (Vec2{40, 30}));
+    EXPECT_EQ(svg->size(), (Vec2{40, 30}));
     SDL_Surface* one = svg->raster(Texture::scale_bucket(1));
     SDL_Surface* two = svg->raster(Texture::scale_bucket(2));
     ASSERT_TRUE(one && two);
     EXPECT_EQ(one->w, 40);
     EXPECT_EQ(two->w, 80);
     EXPECT_EQ(two->h, 60);
-    EXPECT_EQ(svg->get_size(), (Vec2{40, 30}));
+    EXPECT_EQ(svg->size(), (Vec2{40, 30}));
     // Buckets are powers of √2 rounded up: a raster is never enlarged on screen.
     EXPECT_EQ(Texture::scale_bucket(1.2f), Texture::scale_bucket(std::sqrt(2.f)));
     EXPECT_GE(Texture::bucket_scale(Texture::scale_bucket(1.2f)), 1.2f);
@@ -250,7 +249,7 @@ TEST_F(RenderTest, RegionPictureHoldsTheWorldOnly) {
     sprite(ui, solid(400, 400, {0, 1, 0}), {500, 300});
     auto picture = renderer->render_region(tree, {500, 300, 100, 50});
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->get_size(), (Vec2{100, 50}));
+    EXPECT_EQ(picture->size(), (Vec2{100, 50}));
     EXPECT_EQ(pixel(picture->surface(), 5, 5), RED);
     EXPECT_EQ(pixel(picture->surface(), 30, 5), BLACK_PX);
 }
@@ -275,7 +274,7 @@ TEST(Renderer, LetterboxFitsTheCanvasAndMapsWindowPoints) {
         Rect2 box;
     } cases[] = {
         {1920, 1080, {0, 0, 1920, 1080}},
-        {1280, 800, {0, 40, 1280, 720}},    // 16:10: bars above and below
+        {1280, 800, {0, 40, 1280, 720}},     // 16:10: bars above and below
         {2560, 1080, {320, 0, 1920, 1080}},  // ultra-wide: bars at the sides
     };
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -328,10 +327,33 @@ TEST(Texture, SurfacesOfAnyFormatBecomeRgbaPixelsWithTheSameColours) {
     SDL_FillRect(argb, nullptr, SDL_MapRGBA(argb->format, 10, 200, 30, 255));
     auto texture = Texture::from_surface(argb);  // takes the surface and converts it
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->get_size(), (Vec2{4, 2}));
+    EXPECT_EQ(texture->size(), (Vec2{4, 2}));
     SDL_Surface* pixels = texture->surface();
     ASSERT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
     uint8_t r, g, b, a;
     SDL_GetRGBA(static_cast<uint32_t*>(pixels->pixels)[0], pixels->format, &r, &g, &b, &a);
     EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{10, 200, 30, 255}));
+}
+
+TEST_F(RenderTest, HeldLooksAreBakedForAllOnScreenWhateverTheirSum) {
+    // 300 turned sprites hold more pixels than any fixed budget of a few screens.
+    constexpr int SPRITES = 300;
+    auto texture = solid(256, 256, {0, 1, 0});
+    std::vector<Sprite2D*> shown, later;
+    for (int i = 0; i < 2 * SPRITES; ++i) {
+        Sprite2D* s = sprite(tree.root(), texture, {float(100 + i % 17 * 100), float(100 + i / 17 % 9 * 100)});
+        s->set_rotation_degrees(1 + 0.01f * float(i));
+        s->set_visible(i < SPRITES);
+        (i < SPRITES ? shown : later).push_back(s);
+    }
+    for (int i = 0; i < 3; ++i) frame();
+    const GpuTextureCache& cache = renderer->texture_cache();
+    EXPECT_EQ(cache.baked_count(), size_t(SPRITES));
+    EXPECT_GT(cache.baked_pixels(), int64_t(16) << 20);
+    // Another screen of as many: the bakes off the screen make room for it.
+    for (Sprite2D* s : shown) s->set_visible(false);
+    for (Sprite2D* s : later) s->set_visible(true);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_GE(cache.baked_count(), size_t(SPRITES));
+    EXPECT_LE(cache.baked_pixels(), cache.bake_budget());
 }

@@ -35,7 +35,7 @@ public:
     using Node::Node;
     void process(double delta) override {
         waited_ += delta;
-        if (waited_ >= 1.0 && !parent()->find_child("Late", false)) parent()->make_child<Control>("Late");
+        if (waited_ >= 1.0 && !get_parent()->find_child("Late", false)) get_parent()->make_child<Control>("Late");
     }
 
 private:

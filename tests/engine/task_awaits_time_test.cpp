@@ -22,11 +22,11 @@ struct Scripted : Node2D {
         auto tween = create_tween(self);
         tween->tween_property(self, "position", Vec2{100, 0}, 0.5);
         co_await next(tween->finished);
-        self->frames.push_back(self->tree()->frame_count());
+        self->frames.push_back(self->get_tree()->frame_count());
         player->play_backwards("fade");
         std::optional<std::string> name = co_await next(player->animation_finished);
         self->finished_name = name.value_or("gone");
-        self->frames.push_back(self->tree()->frame_count());
+        self->frames.push_back(self->get_tree()->frame_count());
     }
 };
 }  // namespace

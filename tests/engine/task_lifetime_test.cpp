@@ -19,12 +19,12 @@ using Log = std::vector<std::string>;
 struct Tracked : Node {
     Log* log;
     Tracked(std::string name, Log* l) : Node(std::move(name)), log(l) {}
-    ~Tracked() override { log->push_back("dtor " + name()); }
+    ~Tracked() override { log->push_back("dtor " + get_name()); }
 };
 
 struct Processing : Tracked {
     using Tracked::Tracked;
-    void process(double) override { log->push_back("process " + name()); }
+    void process(double) override { log->push_back("process " + get_name()); }
 };
 
 // Lives in a frame; reading the node in its destructor trips ASan if the node went first.
@@ -32,13 +32,13 @@ struct FrameGuard {
     Log* log;
     const Node* node;
     explicit FrameGuard(Tracked* n) : log(n->log), node(n) {}
-    ~FrameGuard() { log->push_back("frame " + node->name()); }
+    ~FrameGuard() { log->push_back("frame " + node->get_name()); }
 };
 
 Task<> sleeper(Tracked* self) {
     FrameGuard guard(self);
     co_await wait(1.0);
-    self->log->push_back("resumed " + self->name());
+    self->log->push_back("resumed " + self->get_name());
 }
 
 Task<> ticker(Tracked* self, int* ticks) {

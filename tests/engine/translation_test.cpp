@@ -46,7 +46,7 @@ TEST_F(Locales, FallsBackFromTheLocaleToEnglishToTheKey) {
 TEST_F(Locales, SwitchingEmitsOncePerChange) {
     SceneTree tree;
     Translation* tr = tree.add_service(std::make_unique<Translation>(ContentPaths(dir)));
-    ASSERT_EQ(tree.service<Translation>(), tr);
+    ASSERT_EQ(tree.find_service<Translation>(), tr);
     std::vector<std::string> seen;
     tr->locale_changed.connect([&](const std::string& locale) { seen.push_back(locale + ":" + tr->tr("BACK")); });
     tr->set_locale("ru");

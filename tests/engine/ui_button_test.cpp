@@ -149,7 +149,7 @@ TEST_F(OptionButtonTest, ChoosingARowSelectsAndEmits) {
     EXPECT_EQ(option->get_selected(), 0);
     PopupList* list = open();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->parent(), &UiOverlay::of(h.tree()));
+    EXPECT_EQ(list->get_parent(), &UiOverlay::of(h.tree()));
     h.click(list->to_global(list->get_item_rect(2).center()));
     settle();
     EXPECT_EQ(chosen, std::vector<int>{2});

@@ -122,7 +122,7 @@ TEST_F(DragDropTest, TooltipShowsAfterTheRestAndGoesWithThePointer) {
     labelled->set_tooltip_text("Drag organs into jars");
     auto* inner = labelled->make_child<Label>("Inner", "text");  // labels let the pointer through
     inner->set_size({50, 20});
-    Tooltips& tips = UiOverlay::of(h.tree()).tooltips();
+    Tooltips& tips = UiOverlay::of(h.tree()).get_tooltips();
     h.mouse_move({20, 310});
     h.advance(0.4);
     EXPECT_EQ(tips.get_shown(), nullptr);

@@ -56,11 +56,11 @@ TEST_F(TextControlsTest, StillScreenRendersNoText) {
     auto* rich = make<RichTextLabel>("R", "[wave]bobbing[/wave] and [b]bold[/b]");
     rich->set_size({600, 100});
     settle();
-    for (auto& child : screen->children()) drawn(*static_cast<Control*>(child.get()));
+    for (auto& child : screen->get_children()) drawn(*static_cast<Control*>(child.get()));
     uint64_t made = textures().made();
     for (int frame = 0; frame < 5; ++frame) {
         settle();
-        for (auto& child : screen->children()) drawn(*static_cast<Control*>(child.get()), frame * 0.1);
+        for (auto& child : screen->get_children()) drawn(*static_cast<Control*>(child.get()), frame * 0.1);
     }
     EXPECT_EQ(textures().made(), made);
 }
@@ -73,7 +73,7 @@ TEST_F(TextControlsTest, LabelAlignsWrapsAndCapitalises) {
     l->set_size({150, 10});
     settle();
     EXPECT_GT(l->get_line_count(), 1);
-    EXPECT_GE(l->get_size().y, l->picture().size().y);  // grew to hold its lines
+    EXPECT_GE(l->get_size().y, l->get_picture().size().y);  // grew to hold its lines
     l->set_autowrap(false);
     l->set_text("Hi");
     l->set_size({400, 60});

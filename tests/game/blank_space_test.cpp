@@ -20,7 +20,7 @@ TEST(BlankSpace, TextFillsItWhiteSpaceEmptiesItAndEitherWayItsFontStartsAt40) {
     for (const auto& c : cases) {
         blank->set_answer_text(c.text);
         EXPECT_EQ(blank->is_filled(), c.filled) << '"' << c.text << '"';
-        EXPECT_EQ(blank->label().get_max_font_size(), BlankSpace::FONT_SIZE);
+        EXPECT_EQ(blank->get_label().get_max_font_size(), BlankSpace::FONT_SIZE);
         EXPECT_EQ(blank->get_style().border_color,
                   engine::Color::hex(c.filled ? BlankSpace::FILLED_COLOR : BlankSpace::EMPTY_COLOR));
         harness.advance(1);

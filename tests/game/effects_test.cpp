@@ -57,20 +57,20 @@ TEST(RandomEmitter, BurstsEveryThreeToFiveSecondsUnlessLeftAlone) {
     once->once = true;
     once->one_shot = true;
     auto* left_alone = tree.root()->add_child(std::move(once));
-    EXPECT_EQ(left_alone->timer(), nullptr);
+    EXPECT_EQ(left_alone->get_timer(), nullptr);
 
     auto burst = std::make_unique<RandomEmitter>("Sparks");
     burst->one_shot = true;
     burst->lifetime = 0.5;
     auto* sparks = tree.root()->add_child(std::move(burst));
-    ASSERT_NE(sparks->timer(), nullptr);
+    ASSERT_NE(sparks->get_timer(), nullptr);
     int bursts = 0;
     sparks->finished.connect([&] { ++bursts; });
     for (int round = 0; round < 3; ++round) {
-        const double period = sparks->timer()->get_wait_time();
+        const double period = sparks->get_timer()->get_wait_time();
         EXPECT_GE(period, RandomEmitter::MIN_WAIT_SECONDS);
         EXPECT_LE(period, RandomEmitter::MAX_WAIT_SECONDS);
-        tree.advance(sparks->timer()->time_left() - 0.1);
+        tree.advance(sparks->get_timer()->time_left() - 0.1);
         EXPECT_FALSE(sparks->is_emitting());
         tree.advance(0.2);
         EXPECT_TRUE(sparks->is_emitting()) << "round " << round;
@@ -82,16 +82,16 @@ TEST(RandomEmitter, BurstsEveryThreeToFiveSecondsUnlessLeftAlone) {
 
 TEST_F(GameWorld, TheBeeperBeepsOneOfItsSoundsAtAFixedRandomPeriod) {
     start();
-    auto* beeper = manager().current_scene()->make_child<Beeper>();
+    auto* beeper = manager().get_current_scene()->make_child<Beeper>();
     beeper->set_bus("Sound");
-    const double period = beeper->timer().get_wait_time();
+    const double period = beeper->get_timer().get_wait_time();
     EXPECT_GE(period, Beeper::MIN_PERIOD_SECONDS);
     EXPECT_LE(period, Beeper::MAX_PERIOD_SECONDS);
     EXPECT_FALSE(beeper->is_playing());
     harness->advance(period + 1.0 / 60);
     EXPECT_TRUE(beeper->is_playing());
     const auto& sounds = Beeper::SOUNDS;
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), beeper->stream_path()), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), beeper->get_stream_path()), sounds.end());
     harness->advance(period);
-    EXPECT_EQ(beeper->timer().get_wait_time(), period) << "drawn once";
+    EXPECT_EQ(beeper->get_timer().get_wait_time(), period) << "drawn once";
 }

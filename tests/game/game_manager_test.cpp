@@ -23,11 +23,11 @@ TEST_F(GameWorld, StartUpOrdersTheSingletonsAndShowsTheSplashWithoutAFade) {
     const std::vector<std::string> order = {"SoundManager",   "Global",      "Data",
                                             "LevelGenerator", "SaveManager", "GameManager"};
     ASSERT_EQ(root.get_child_count(), order.size());
-    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(root.get_child(i)->name(), order[i]);
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(root.get_child(i)->get_name(), order[i]);
 
     // The generator found the species of Data, so Data was there first.
     const std::vector<AlienParams::RACES> races = {AlienParams::RACES::CYTHERON, AlienParams::RACES::NARL};
-    EXPECT_EQ(LevelGenerator::of(tree())->ALIENS_ARRAY, races);
+    EXPECT_EQ(LevelGenerator::of(tree()).ALIENS_ARRAY, races);
     EXPECT_EQ(global().GAME_MANAGER.get(), &manager());
     // No save file yet: the defaults.
     EXPECT_EQ(global().sound, -6);
@@ -37,7 +37,7 @@ TEST_F(GameWorld, StartUpOrdersTheSingletonsAndShowsTheSplashWithoutAFade) {
     EXPECT_TRUE(manager().PROGRESS.empty());
     // The splash is there at once, with no overlay.
     ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->name(), "first");
+    EXPECT_EQ(current()->get_name(), "first");
     EXPECT_EQ(overlay(), nullptr);
 }
 
@@ -62,20 +62,20 @@ TEST_F(GameWorld, AFadedSwitchWaitsForBlackWhileTheOldScreenRunsThenLiftsTheFade
 
     frames(FADE_FRAMES - 1);
     // Still fading: the old screen is current and runs on.
-    EXPECT_EQ(manager().current_scene(), old_screen.get());
+    EXPECT_EQ(manager().get_current_scene(), old_screen.get());
     EXPECT_EQ(old_screen->frames, FADE_FRAMES - 1);
-    EXPECT_LT(fade->fade().get_modulate().a, 1.0f);
+    EXPECT_LT(fade->get_fade().get_modulate().a, 1.0f);
 
     harness->frame();
     // Black: the new screen took over and the old one is gone at the end of that frame.
-    EXPECT_FLOAT_EQ(fade->fade().get_modulate().a, 1.0f);
+    EXPECT_FLOAT_EQ(fade->get_fade().get_modulate().a, 1.0f);
     ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->name(), "second");
+    EXPECT_EQ(current()->get_name(), "second");
     EXPECT_FALSE(old_screen);
 
     frames(FADE_FRAMES);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(current()->name(), "second");
+    EXPECT_EQ(current()->get_name(), "second");
 }
 
 TEST_F(GameWorld, KeepingTheOldScreenRunningHidesItInTheTree) {
@@ -85,7 +85,7 @@ TEST_F(GameWorld, KeepingTheOldScreenRunningHidesItInTheTree) {
     ASSERT_TRUE(old_screen);
     EXPECT_TRUE(old_screen->is_inside_tree());
     EXPECT_FALSE(old_screen->is_visible());
-    EXPECT_EQ(current()->name(), "second");
+    EXPECT_EQ(current()->get_name(), "second");
     const int before = old_screen->frames;
     frames(3);
     EXPECT_EQ(old_screen->frames, before + 3);
@@ -98,8 +98,8 @@ TEST_F(GameWorld, NeitherFreeingNorKeepingDetachesTheOldScreenAlive) {
     frames(2);
     ASSERT_TRUE(old_screen);
     EXPECT_FALSE(old_screen->is_inside_tree());
-    ASSERT_EQ(manager().detached_scenes().size(), 1u);
-    EXPECT_EQ(manager().detached_scenes().front().get(), old_screen.get());
+    ASSERT_EQ(manager().get_detached_scenes().size(), 1u);
+    EXPECT_EQ(manager().get_detached_scenes().front().get(), old_screen.get());
     EXPECT_EQ(old_screen->frames, 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(GameWorld, AnOverlayWithoutItsAnimationSwitchesAtOnce) {
         [] { return std::make_unique<LoadingScreen>(std::map<std::string, engine::Animation>{}); });
     start(std::move(content));
     manager().change_scene("second");
-    EXPECT_EQ(current()->name(), "second");
+    EXPECT_EQ(current()->get_name(), "second");
     harness->frame();
     EXPECT_EQ(overlay(), nullptr);
 }
@@ -127,7 +127,7 @@ TEST_F(GameWorld, TheOverlayLiftsAFadeNobodyFinished) {
     start();
     auto* fade = manager().make_child<LoadingScreen>(fade_animations());
     ASSERT_TRUE(fade->start_transition());
-    EXPECT_FALSE(fade->timer().is_stopped());
+    EXPECT_FALSE(fade->get_timer().is_stopped());
     auto handle = fade->ref<LoadingScreen>();
     harness->advance(LoadingScreen::TIMER_SECONDS + FADE_SECONDS + 0.1);
     EXPECT_FALSE(handle);
@@ -147,11 +147,11 @@ TEST_F(GameWorld, TheSplashFadesThenOpensTheMenuAndMarksItselfDone) {
     auto content = test_content();
     content.screens.add("first", [] { return std::make_unique<SplashScreen>(SplashLayout{}); });
     start(std::move(content));
-    auto* splash = dynamic_cast<SplashScreen*>(manager().current_scene());
+    auto* splash = dynamic_cast<SplashScreen*>(manager().get_current_scene());
     ASSERT_NE(splash, nullptr);
-    EXPECT_FLOAT_EQ(splash->overlay().get_modulate().a, 1.0f);
+    EXPECT_FLOAT_EQ(splash->get_overlay().get_modulate().a, 1.0f);
     harness->advance(SplashScreen::REVEAL_SECONDS);
-    EXPECT_NEAR(splash->overlay().get_modulate().a, 0.0f, 1e-4);
+    EXPECT_NEAR(splash->get_overlay().get_modulate().a, 0.0f, 1e-4);
     harness->advance(SplashScreen::HOLD_SECONDS + SplashScreen::HIDE_SECONDS - 1.0 / 60);
     EXPECT_FALSE(global().splash);
     harness->frame();
@@ -160,7 +160,7 @@ TEST_F(GameWorld, TheSplashFadesThenOpensTheMenuAndMarksItselfDone) {
     EXPECT_NE(overlay(), nullptr);
     harness->advance(FADE_SECONDS);
     ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->name(), "second");
+    EXPECT_EQ(current()->get_name(), "second");
 }
 
 TEST(SplashScreen, TheLogoFollowsTheLanguage) {
@@ -174,5 +174,5 @@ TEST_F(GameWorld, DataTranslatesItsTextsThroughTheTree) {
     harness = std::make_unique<engine::Harness>();
     tree().add_service(std::make_unique<engine::Translation>(engine::ContentPaths(dir)));
     xenopsy::add_singletons(tree(), test_content());
-    EXPECT_EQ(Data::of(tree())->tr("YES"), "Yes");
+    EXPECT_EQ(Data::of(tree()).tr("YES"), "Yes");
 }

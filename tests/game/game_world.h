@@ -89,10 +89,10 @@ struct GameWorld : testing::Test {
     }
 
     engine::SceneTree& tree() { return harness->tree(); }
-    xenopsy::Global& global() { return *xenopsy::Global::of(tree()); }
-    xenopsy::GameManager& manager() { return *xenopsy::GameManager::of(tree()); }
-    xenopsy::SoundManager& sounds() { return *xenopsy::SoundManager::of(tree()); }
-    CountingScreen* current() { return dynamic_cast<CountingScreen*>(manager().current_scene()); }
+    xenopsy::Global& global() { return xenopsy::Global::of(tree()); }
+    xenopsy::GameManager& manager() { return xenopsy::GameManager::of(tree()); }
+    xenopsy::SoundManager& sounds() { return xenopsy::SoundManager::of(tree()); }
+    CountingScreen* current() { return dynamic_cast<CountingScreen*>(manager().get_current_scene()); }
     xenopsy::LoadingScreen* overlay() {
         return manager().find_child_as<xenopsy::LoadingScreen>("LoadingScreen", false);
     }

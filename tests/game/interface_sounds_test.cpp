@@ -23,18 +23,18 @@ engine::Button* add_button(engine::Node& screen, bool disabled) {
 
 TEST_F(GameWorld, AnEnabledButtonClicks) {
     start();
-    add_button(*manager().current_scene(), false);
+    add_button(*manager().get_current_scene(), false);
     harness->click({200, 140});
-    EXPECT_TRUE(sounds().click_player().is_playing());
-    EXPECT_EQ(sounds().click_player().stream_path(), SoundManager::CLICK_SOUND);
+    EXPECT_TRUE(sounds().get_click_player().is_playing());
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND);
 }
 
 TEST_F(GameWorld, ADisabledButtonRefusesWithItsSoundAndAFlash) {
     start();
-    engine::Button* button = add_button(*manager().current_scene(), true);
+    engine::Button* button = add_button(*manager().get_current_scene(), true);
     harness->click({200, 140});
-    EXPECT_TRUE(sounds().click_player().is_playing());
-    EXPECT_EQ(sounds().click_player().stream_path(), SoundManager::REFUSAL_SOUND);
+    EXPECT_TRUE(sounds().get_click_player().is_playing());
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::REFUSAL_SOUND);
 
     const engine::Color tint = engine::Color::hex(SoundManager::REFUSAL_TINT);
     harness->advance(SoundManager::REFUSAL_FLASH_SECONDS);
@@ -46,11 +46,11 @@ TEST_F(GameWorld, ADisabledButtonRefusesWithItsSoundAndAFlash) {
 
 TEST_F(GameWorld, AButtonThatReentersTheTreeKeepsOneSetOfHandlers) {
     start();
-    engine::Button* button = add_button(*manager().current_scene(), false);
+    engine::Button* button = add_button(*manager().get_current_scene(), false);
     const size_t wired = button->pressed.connection_count();
     const size_t refusals = button->pressed_while_disabled.connection_count();
     button->reparent(&manager());
-    button->reparent(manager().current_scene());
+    button->reparent(manager().get_current_scene());
     EXPECT_EQ(button->pressed.connection_count(), wired);
     EXPECT_EQ(button->pressed_while_disabled.connection_count(), refusals);
 }
@@ -61,10 +61,10 @@ TEST_F(GameWorld, OneTooltipAtATime) {
     global().show_tooltip("Skin");
     auto tips = tree().get_nodes_in_group(TooltipPanel::GROUP);
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(dynamic_cast<TooltipPanel*>(tips.front())->label().get_text(), "Skin");
+    EXPECT_EQ(dynamic_cast<TooltipPanel*>(tips.front())->get_label().get_text(), "Skin");
     harness->frame();
     EXPECT_EQ(tree().get_nodes_in_group(TooltipPanel::GROUP).size(), 1u);
-    EXPECT_EQ(tips.front()->parent(), tree().root());
+    EXPECT_EQ(tips.front()->get_parent(), tree().root());
 
     global().hide_tooltip();
     EXPECT_TRUE(tree().get_nodes_in_group(TooltipPanel::GROUP).empty());
@@ -80,14 +80,14 @@ TEST_F(GameWorld, TheShippedGameStartsOnTheSplashAndReachesTheMenu) {
     content.screens = make_game_screens(paths, log);
     ASSERT_TRUE(log.empty());
     start(std::move(content));
-    EXPECT_EQ(manager().current_scene()->name(), "SplashScreen");
+    EXPECT_EQ(manager().get_current_scene()->get_name(), "SplashScreen");
     harness->advance(2.0 + 0.5);
-    auto* menu = dynamic_cast<MainMenu*>(manager().current_scene());
+    auto* menu = dynamic_cast<MainMenu*>(manager().get_current_scene());
     ASSERT_NE(menu, nullptr);
     // The menu puts the settings into effect and starts the music.
-    EXPECT_TRUE(sounds().music_player().is_playing());
-    EXPECT_DOUBLE_EQ(tree().service<engine::Audio>()->bus_volume_db("Music"), global().music);
+    EXPECT_TRUE(sounds().get_music_player().is_playing());
+    EXPECT_DOUBLE_EQ(tree().find_service<engine::Audio>()->bus_volume_db("Music"), global().music);
     harness->advance(0.5);  // the fade lifts
-    harness->click_node(&menu->quit_button());
+    harness->click_node(&menu->get_quit_button());
     EXPECT_TRUE(tree().quit_requested());
 }

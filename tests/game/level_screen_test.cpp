@@ -47,7 +47,7 @@ struct LevelScreenTest : WorkdayWorld {
         for (int i = 0; i < 120; ++i) {
             const bool was_on = level().top_light->is_on;
             harness->frame();
-            if (!xenopsy::LevelScreen::of(harness->root())) return;
+            if (!xenopsy::LevelScreen::find(*harness->root())) return;
             lights_on += !was_on && level().top_light->is_on;
             lights_off += was_on && !level().top_light->is_on;
         }
@@ -64,9 +64,9 @@ TEST_F(LevelScreenTest, ADayPlaysItsBodiesInKeyOrderAndItsFinalPullEndsIt) {
     // The first pull finishes no body.
     EXPECT_EQ(counts.finished, 0);
     EXPECT_EQ(counts.started, 1);
-    EXPECT_EQ(level().table->get_position(), level().layout().table_middle);
+    EXPECT_EQ(level().table->get_position(), level().get_layout().table_middle);
     EXPECT_FALSE(level().find_child("TableOld")) << "the empty table left and was freed";
-    EXPECT_EQ(level().next_table->get_position(), level().layout().table_start);
+    EXPECT_EQ(level().next_table->get_position(), level().get_layout().table_start);
     pull();
     pull();
     EXPECT_EQ(manager().CURRENT_LEVEL, 2);
@@ -145,9 +145,9 @@ TEST_F(LevelScreenTest, AnswersAreMadeBeforeAnyListenerHearsABodyStartAndCleared
     start(0);
     std::vector<std::string> seen;
     const auto look = [this](const char* moment) {
-        const ReportTool& report = level().report_tool();
+        const ReportTool& report = level().get_report_tool();
         return std::string(moment) + (answers() && answers()->identity ? ": identity" : ": none") +
-               (report.identity().blank ? ", blank" : ", no blank");
+               (report.get_identity().blank ? ", blank" : ", no blank");
     };
     global().level_started.connect([&] { seen.push_back(look("started")); });
     global().level_finished.connect([&] { seen.push_back(look("finished")); });
@@ -158,16 +158,16 @@ TEST_F(LevelScreenTest, AnswersAreMadeBeforeAnyListenerHearsABodyStartAndCleared
     // Day 0's first body comes with its identity given.
     ASSERT_TRUE(answers());
     EXPECT_EQ(answers()->identity, level().level->report->identity);
-    EXPECT_EQ(level().report_tool().identity().blank->blank_type, BlankSpace::TYPES::NONE);
-    EXPECT_EQ(level().report_tool().cause().blank->blank_type, BlankSpace::TYPES::CAUSE);
+    EXPECT_EQ(level().get_report_tool().get_identity().blank->blank_type, BlankSpace::TYPES::NONE);
+    EXPECT_EQ(level().get_report_tool().get_cause().blank->blank_type, BlankSpace::TYPES::CAUSE);
     give_answers();
     global().lever_pressed.emit();
     frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"started: identity, blank", "finished: identity, blank"}));
     EXPECT_FALSE(answers()->identity);
     EXPECT_FALSE(answers()->cause);
-    EXPECT_FALSE(level().report_tool().identity().blank);
-    EXPECT_FALSE(level().lever().is_ready()) << "between bodies no answer is given";
+    EXPECT_FALSE(level().get_report_tool().get_identity().blank);
+    EXPECT_FALSE(level().get_lever().is_ready()) << "between bodies no answer is given";
 }
 
 TEST_F(LevelScreenTest, ALevelWithBothAnswersPresetStartsWithBothGivenAndTheLeverReady) {
@@ -181,16 +181,16 @@ TEST_F(LevelScreenTest, ALevelWithBothAnswersPresetStartsWithBothGivenAndTheLeve
     start(0);
     global().lever_pressed.emit();
     frames(120);
-    const ReportTool& report = level().report_tool();
-    for (const ReportTool::Holder* holder : {&report.identity(), &report.cause()}) {
+    const ReportTool& report = level().get_report_tool();
+    for (const ReportTool::Holder* holder : {&report.get_identity(), &report.get_cause()}) {
         EXPECT_EQ(holder->indicator->get_self_modulate(), engine::Color::hex(ReportTool::GIVEN_TINT));
         ASSERT_TRUE(holder->blank);
         EXPECT_TRUE(holder->blank->is_filled());
         EXPECT_EQ(holder->blank->blank_type, BlankSpace::TYPES::NONE) << "no selection replaces a preset answer";
     }
-    EXPECT_EQ(report.identity().blank->answer_text(), preset->identity->name) << "as stored, not upper-cased";
+    EXPECT_EQ(report.get_identity().blank->get_answer_text(), preset->identity->name) << "as stored, not upper-cased";
     EXPECT_EQ(answers()->cause, preset->cause) << "the very same record";
-    EXPECT_TRUE(level().lever().is_ready());
+    EXPECT_TRUE(level().get_lever().is_ready());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct LeverTest : WorkdayWorld {
         frames(120);
         pulls = 0;
     }
-    Lever& lever() { return level().lever(); }
+    Lever& lever() { return level().get_lever(); }
     void hold_space(int n) {
         harness->key_press(engine::Key::Space);
         frames(n);
@@ -77,7 +77,7 @@ TEST_F(LeverTest, APressWhileTheLeverIsStillDownDoesNothing) {
 
 TEST_F(LeverTest, AMouseReleaseAwayFromTheHandleDoesNotEndTheHold) {
     give_answers();
-    const engine::Vec2 handle = *lever().handle().get_shape_center();
+    const engine::Vec2 handle = *lever().get_handle().get_shape_center();
     harness->mouse_press(handle);
     frames(5);
     harness->mouse_release({960, 540});
@@ -93,7 +93,7 @@ TEST_F(LeverTest, AMouseReleaseAwayFromTheHandleDoesNotEndTheHold) {
 TEST_F(LeverTest, TheLastAnswerInPlaysTheBeamAndTintsTheGreenLamp) {
     give_answers();
     global().cause_selected.emit(answers()->cause.get());
-    EXPECT_EQ(lever().green_lamp().get_self_modulate(), engine::Color::hex(Lever::READY_FEEDBACK));
+    EXPECT_EQ(lever().get_green_lamp().get_self_modulate(), engine::Color::hex(Lever::READY_FEEDBACK));
     frames(1);
     EXPECT_TRUE(playing(Lever::READY_SOUND));
 }

@@ -11,8 +11,9 @@ namespace {
 
 std::vector<engine::AudioStreamPlayer*> one_shots(const SoundManager& sounds) {
     std::vector<engine::AudioStreamPlayer*> out;
-    for (const auto& child : sounds.children())
-        if (child->name().starts_with("OneShot")) out.push_back(dynamic_cast<engine::AudioStreamPlayer*>(child.get()));
+    for (const auto& child : sounds.get_children())
+        if (child->get_name().starts_with("OneShot"))
+            out.push_back(dynamic_cast<engine::AudioStreamPlayer*>(child.get()));
     return out;
 }
 
@@ -29,10 +30,10 @@ TEST_F(GameWorld, OneShotsJoinAtTheEndOfTheFrameOverlapAndLeaveWhenDone) {
     ASSERT_EQ(players.size(), 2u);
     for (auto* player : players) {
         EXPECT_TRUE(player->is_playing());
-        EXPECT_EQ(player->bus(), "Sound");
+        EXPECT_EQ(player->get_bus(), "Sound");
     }
-    EXPECT_EQ(players[0]->pitch_scale(), 1.0);
-    EXPECT_NE(players[1]->pitch_scale(), 1.0);
+    EXPECT_EQ(players[0]->get_pitch_scale(), 1.0);
+    EXPECT_NE(players[1]->get_pitch_scale(), 1.0);
 
     harness->advance(1.3);  // one second at the lowest pitch lasts 1.25 s
     EXPECT_TRUE(one_shots(sounds()).empty());
@@ -62,11 +63,11 @@ TEST_F(GameWorld, StopSoundsSilencesEffectsMusicAndAmbience) {
     sounds().play_sound("audio/sounds/two.wav", false);  // asked for in the frame of the stop
     harness->frame();
     sounds().play_sound("audio/sounds/two.wav", false);
-    ASSERT_TRUE(sounds().music_player().is_playing());
-    ASSERT_TRUE(sounds().ambient_player().is_playing());
+    ASSERT_TRUE(sounds().get_music_player().is_playing());
+    ASSERT_TRUE(sounds().get_ambient_player().is_playing());
     sounds().stop_sounds();
-    EXPECT_FALSE(sounds().music_player().is_playing());
-    EXPECT_FALSE(sounds().ambient_player().is_playing());
+    EXPECT_FALSE(sounds().get_music_player().is_playing());
+    EXPECT_FALSE(sounds().get_ambient_player().is_playing());
     harness->frame();
     for (auto* player : one_shots(sounds())) EXPECT_FALSE(player->is_playing());
 }
@@ -75,21 +76,21 @@ TEST_F(GameWorld, MusicAndAmbienceStartOverWhenTheirTrackEnds) {
     start();
     sounds().shuffle_songs();
     sounds().shuffle_amb();
-    EXPECT_EQ(sounds().music_player().track_path(), SoundManager::TRACKS.front());
-    EXPECT_EQ(sounds().ambient_player().stream_path(), SoundManager::AMBIENTS.front());
+    EXPECT_EQ(sounds().get_music_player().get_track_path(), SoundManager::TRACKS.front());
+    EXPECT_EQ(sounds().get_ambient_player().get_stream_path(), SoundManager::AMBIENTS.front());
     int music_ends = 0, hum_ends = 0;
-    sounds().music_player().finished.connect([&] { ++music_ends; });
-    sounds().ambient_player().finished.connect([&] { ++hum_ends; });
+    sounds().get_music_player().finished.connect([&] { ++music_ends; });
+    sounds().get_ambient_player().finished.connect([&] { ++hum_ends; });
     harness->advance(1.2);  // the loops are 0.5 s long
     EXPECT_EQ(music_ends, 2);
     EXPECT_EQ(hum_ends, 2);
-    EXPECT_TRUE(sounds().music_player().is_playing());
-    EXPECT_TRUE(sounds().ambient_player().is_playing());
+    EXPECT_TRUE(sounds().get_music_player().is_playing());
+    EXPECT_TRUE(sounds().get_ambient_player().is_playing());
 
     sounds().pause_music(true);
-    EXPECT_TRUE(sounds().music_player().is_paused());
+    EXPECT_TRUE(sounds().get_music_player().is_paused());
     sounds().shuffle_songs();  // a new track plays even while paused
-    EXPECT_FALSE(sounds().music_player().is_paused());
+    EXPECT_FALSE(sounds().get_music_player().is_paused());
 }
 
 TEST_F(GameWorld, RandomPitchKeepsItsDistanceFromTheLastOne) {
@@ -107,20 +108,20 @@ TEST_F(GameWorld, RandomPitchKeepsItsDistanceFromTheLastOne) {
 
 TEST_F(GameWorld, TheDarkerRectangleClicksAndTheClickPlayerRestarts) {
     start();
-    auto* darker = manager().current_scene()->make_child<engine::ColorRect>("Darker", engine::BLACK);
+    auto* darker = manager().get_current_scene()->make_child<engine::ColorRect>("Darker", engine::BLACK);
     darker->set_size({200, 200});
-    auto* other = manager().current_scene()->make_child<engine::ColorRect>("Plain", engine::BLACK);
+    auto* other = manager().get_current_scene()->make_child<engine::ColorRect>("Plain", engine::BLACK);
     other->set_rect({{400, 0}, {200, 200}});
 
     harness->click({500, 100});
-    EXPECT_FALSE(sounds().click_player().is_playing());
+    EXPECT_FALSE(sounds().get_click_player().is_playing());
     harness->click({100, 100});
-    EXPECT_TRUE(sounds().click_player().is_playing());
-    EXPECT_EQ(sounds().click_player().stream_path(), SoundManager::CLICK_SOUND);
+    EXPECT_TRUE(sounds().get_click_player().is_playing());
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND);
     // A second click restarts the one player instead of adding another.
     frames(3);
     harness->click({100, 100});
     EXPECT_TRUE(one_shots(sounds()).empty());
     frames(5);
-    EXPECT_TRUE(sounds().click_player().is_playing()) << "the 0.1 s click started again";
+    EXPECT_TRUE(sounds().get_click_player().is_playing()) << "the 0.1 s click started again";
 }

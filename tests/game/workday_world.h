@@ -57,18 +57,18 @@ struct WorkdayWorld : testing::Test {
         xenopsy::add_singletons(tree, std::move(content), day);
     }
 
-    xenopsy::GameManager& manager() { return *xenopsy::GameManager::of(harness->tree()); }
-    xenopsy::Global& global() { return *xenopsy::Global::of(harness->tree()); }
-    xenopsy::LevelScreen& level() { return *xenopsy::LevelScreen::of(harness->root()); }
+    xenopsy::GameManager& manager() { return xenopsy::GameManager::of(harness->tree()); }
+    xenopsy::Global& global() { return xenopsy::Global::of(harness->tree()); }
+    xenopsy::LevelScreen& level() { return *xenopsy::LevelScreen::find(*harness->root()); }
     std::optional<xenopsy::ReportParams>& answers() { return level().MANAGER->ANSWERS; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) harness->frame();
     }
     // A one-shot player of the sound manager is playing this sound.
     bool playing(const std::string& sound) {
-        for (const auto& child : xenopsy::SoundManager::of(harness->tree())->children())
+        for (const auto& child : xenopsy::SoundManager::of(harness->tree()).get_children())
             if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
-                player && player->stream_path() == sound)
+                player && player->get_stream_path() == sound)
                 return true;
         return false;
     }

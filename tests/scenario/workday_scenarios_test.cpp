@@ -39,13 +39,13 @@ TEST_F(WorkdayScenario, SpaceHeldTwentyFramesBringsTheFirstTableWithTheLightAndN
     EXPECT_EQ(pulls_heard, 0);
     EXPECT_EQ(manager().CURRENT_LEVEL, -1);
     EXPECT_TRUE(level().find_child("TableOld"));
-    EXPECT_EQ(level().lever().progress(), 0) << "the hold drops back";
+    EXPECT_EQ(level().get_lever().get_progress(), 0) << "the hold drops back";
 
     play(R"({"hold_key": "Space", "frames": 20}, {"advance": 1.5})");
     EXPECT_EQ(pulls_heard, 1);
     EXPECT_EQ(manager().CURRENT_LEVEL, 0);
     EXPECT_FALSE(level().find_child("TableOld"));
-    EXPECT_EQ(level().table->get_position(), level().layout().table_middle);
+    EXPECT_EQ(level().table->get_position(), level().get_layout().table_middle);
     EXPECT_TRUE(level().top_light->is_on);
     EXPECT_NEAR(level().top_light->get_modulate().a, LevelScreen::LIT_ALPHA, 1e-3);
 }
@@ -53,7 +53,7 @@ TEST_F(WorkdayScenario, SpaceHeldTwentyFramesBringsTheFirstTableWithTheLightAndN
 TEST_F(WorkdayScenario, WithoutACauseThePullIsRefusedWithItsSoundAndRedFlashes) {
     play(
         R"({"hold_key": "Space", "frames": 20}, {"advance": 1.5}, {"hold_key": "Space", "frames": 19}, {"advance": 0.1})");
-    engine::Sprite2D& red = level().lever().red_lamp();
+    engine::Sprite2D& red = level().get_lever().get_red_lamp();
     EXPECT_TRUE(red.is_visible_in_tree());
     EXPECT_EQ(red.get_self_modulate(), engine::Color::hex(Lever::NOT_READY_LIGHT));
     harness->key_press(engine::Key::Space);
@@ -86,14 +86,15 @@ TEST_F(WorkdayScenario, WithBothAnswersEachPullSendsTheTableOnUntilTheDayEnds) {
         engine::Node2D* leaving = level().table.get();
         give_answers();
         // By the mouse this time: held on the handle, released there.
-        const engine::Vec2 handle = *level().lever().handle().get_shape_center();
+        const engine::Vec2 handle = *level().get_lever().get_handle().get_shape_center();
         const std::string at = "[" + std::to_string(handle.x) + ", " + std::to_string(handle.y) + "]";
         play(R"({"hold": )" + at + R"(, "frames": 20}, {"advance": 0.3})");
         EXPECT_EQ(pulls_heard, body + 2);
         if (body + 1 < bodies) {
-            EXPECT_GT(leaving->get_position().x, level().layout().table_middle.x) << "the table leaves to the right";
+            EXPECT_GT(leaving->get_position().x, level().get_layout().table_middle.x)
+                << "the table leaves to the right";
             play(R"({"advance": 1.5})");
-            EXPECT_EQ(level().table->get_position(), level().layout().table_middle) << "the next one is in";
+            EXPECT_EQ(level().table->get_position(), level().get_layout().table_middle) << "the next one is in";
             EXPECT_EQ(manager().CURRENT_LEVEL, body + 1);
         }
     }

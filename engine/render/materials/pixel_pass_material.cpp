@@ -28,7 +28,7 @@ void PixelPassMaterial::draw_pass(Canvas& canvas, const MaterialDraw& draw, cons
     SDL_Surface* source = base->surface();
     if (!source) return;
     Inputs now{base->id(), parameters_version_, tick_at(draw.time), canvas.modulate()};
-    bool same_size = picture_ && picture_->get_width() == source->w && picture_->get_height() == source->h;
+    bool same_size = picture_ && picture_->width() == source->w && picture_->height() == source->h;
     if (!same_size) {
         picture_ = Texture::from_surface(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!picture_) return;

@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 
-Rect2 source_of(const MaterialDraw& draw) {
-    return draw.options.source.value_or(Rect2{{}, draw.texture->get_size()});
-}
+Rect2 source_of(const MaterialDraw& draw) { return draw.options.source.value_or(Rect2{{}, draw.texture->size()}); }
 
 void mirror(SDL_Surface* s, bool flip_h, bool flip_v) {
     auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
