@@ -16,6 +16,7 @@
 #include "game/records/picture_paths.h"
 #include "game/records/translation_check.h"
 #include "game/screens/game_screens.h"
+#include "game/screens/level_layout.h"
 #include "game/singletons/sound_manager.h"
 
 namespace xenopsy {
@@ -51,6 +52,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
         check_code_pictures(paths, log);
+        check_level_layout_pictures(paths, log);
     }
     check_translations(catalogue, paths, log);
     GameTuning tuning;
