@@ -2,18 +2,16 @@
 // A node that plays music through SDL_mixer's one music slot: it loops by
 // default, pauses and resumes where it was, and starting any music player takes
 // the slot from the one before. Synthesised loops reach the mixer as an
-// in-memory WAV. Leaving the tree stops it.
+// in-memory WAV.
 
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "engine/audio/audio.h"
-#include "engine/core/node.h"
+#include "engine/audio/audio_playback.h"
 
 namespace engine {
 
-class MusicPlayer : public Node {
+class MusicPlayer : public AudioPlayback {
 public:
     explicit MusicPlayer(std::string name = "MusicPlayer");
     ~MusicPlayer() override;
@@ -24,44 +22,17 @@ public:
     void set_track(std::shared_ptr<const MusicTrack> track);
     std::shared_ptr<const MusicTrack> get_track() const { return track_; }
 
-    // --- how: bus by name (default "Music"), volume, looping (default on)
-    void set_bus(std::string_view bus);
-    const std::string& get_bus() const { return bus_name_; }
-    void set_volume_db(double db);
-    double get_volume_db() const { return volume_db_; }
-    void set_loop(bool loop) { loop_ = loop; }
-    bool has_loop() const { return loop_; }
-
-    // --- playing: play() starts from the top, even while paused
-    void play();
-    void stop();
-    void set_paused(bool paused);
-    bool is_paused() const { return paused_; }
-    // False once stopped, finished, or another music player took the slot.
-    bool is_playing() const;
-
-    // Emitted when a track that does not loop has played to its end.
-    Signal<> finished;
-
-    void enter_tree() override;
-    void exit_tree() override;
-    void process(double delta) override;
-
 private:
-    Audio* audio() const;
-    void start();
-    void halt();
+    int64_t start_output(Audio* audio) override;
+    void stop_output() override;
+    bool holds_output() const override { return !owner_ || owner_->holds_music(ticket_); }
+    void apply_volume() override;
+    void apply_paused() override;
 
     std::string path_;
     std::shared_ptr<const MusicTrack> track_;
-    std::string bus_name_ = "Music";
-    int bus_ = AudioBuses::index_of("Music");
-    double volume_db_ = 0.0;
-    bool loop_ = true;
-    bool playing_ = false, paused_ = false, play_on_enter_ = false;
     Audio* owner_ = nullptr;
     uint64_t ticket_ = 0;
-    int64_t remaining_ns_ = 0, last_tick_ns_ = 0;
 };
 
 }  // namespace engine

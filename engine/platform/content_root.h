@@ -4,13 +4,15 @@
 // folder that exists is taken even when files are missing from it.
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
-// `built_from` is the source tree's content folder, the last resort.
-std::filesystem::path find_content_root(const std::filesystem::path& built_from);
+// `built_from` is the source tree's content folder, the last resort; `app_name`
+// names the installed folder, share/<app_name>/content.
+std::filesystem::path find_content_root(const std::filesystem::path& built_from, const std::string& app_name);
 // The choice itself, for a given program location (tests and packagers).
 std::filesystem::path choose_content_root(const std::filesystem::path& program_dir,
-                                          const std::filesystem::path& built_from);
+                                          const std::filesystem::path& built_from, const std::string& app_name);
 
 }  // namespace engine

@@ -85,6 +85,11 @@ SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int 
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
     auto& [uploaded, version] = entry.buckets[bucket];
+    if (!uploaded && gathering_ && !texture->raster_ready(bucket)) {
+        texture->prepare(bucket);
+        ++waiting_now_;
+        return nullptr;
+    }
     if (!uploaded || version != entry.version) {
         uploaded = upload(texture->raster(bucket), uploaded);
         version = entry.version;
@@ -141,6 +146,12 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     if (v.last_frame != frame_) shown_pixels_ += pixels;
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
+    // Gathering: a bake waits for the raster it is cut from.
+    if (!v.baked && gathering_ && !texture->raster_ready(Texture::bucket_for(key.source, key.w, key.h))) {
+        texture->prepare(Texture::bucket_for(key.source, key.w, key.h));
+        ++waiting_now_;
+        return nullptr;
+    }
     if (!v.baked && v.first_frame < frame_ && make_room(pixels)) {
         v.baked = bake(*texture, key);
         if (v.baked) baked_pixels_ += pixels;
@@ -186,6 +197,8 @@ void GpuTextureCache::end_frame() {
     }
     budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);
     shown_pixels_ = 0;
+    waiting_ = waiting_now_;
+    waiting_now_ = 0;
     ++frame_;
 }
 

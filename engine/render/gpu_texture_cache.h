@@ -54,6 +54,13 @@ public:
     // Ends a frame: forgets looks not used lately and textures that died.
     void end_frame();
 
+    // --- gathering, behind a loading screen: a vector picture not rasterised yet at the
+    // size drawn is rasterised on a worker and draws nothing until it is ready
+    void set_gathering(bool gathering) { gathering_ = gathering; }
+    bool is_gathering() const { return gathering_; }
+    // Pictures the last frame could not draw because they were still being made.
+    int waiting() const { return waiting_; }
+
     size_t baked_count() const;
     int64_t baked_pixels() const { return baked_pixels_; }
     int64_t bake_budget() const { return budget_; }
@@ -89,6 +96,8 @@ private:
     int64_t shown_pixels_ = 0;  // of held looks drawn this frame
     int64_t budget_ = MIN_BAKED_PIXELS;
     uint64_t frame_ = 1;
+    bool gathering_ = false;
+    int waiting_ = 0, waiting_now_ = 0;
 };
 
 }  // namespace engine

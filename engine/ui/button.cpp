@@ -11,37 +11,17 @@
 
 namespace engine {
 
-Button::Button(std::string name, std::string text) : BaseButton(std::move(name)) {
-    text_.set_source(std::move(text));
-    update_shown();
+Button::Button(std::string name, std::string text)
+    : BaseButton(std::move(name)), text_(*this, [this] { invalidate_text(); }) {
+    text_.set_text(std::move(text));
 }
 
 void Button::enter_tree() {
-    TextTextures::of(*get_tree());
-    text_.follow(*this, [this] { update_shown(); });
-    update_shown();
-    dirty_ = true;
-    update_minimum_size();
+    text_.enter_tree();
+    invalidate_text();
 }
 
-void Button::set_text(std::string text) {
-    if (text_.set_source(std::move(text))) update_shown();
-}
-
-void Button::set_text_key(std::string key) {
-    bool changed = text_.set_auto_translate(true);
-    changed = text_.set_source(std::move(key)) || changed;
-    if (changed) update_shown();
-}
-
-void Button::set_auto_translate(bool on) {
-    if (text_.set_auto_translate(on)) update_shown();
-}
-
-void Button::update_shown() {
-    std::string shown = text_.shown(get_tree());
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
+void Button::invalidate_text() {
     dirty_ = true;
     update_minimum_size();
 }
@@ -110,7 +90,7 @@ const TextPicture& Button::text_picture(Color color) const {
     generation_ = textures.generation();
     built_color_ = color;
     RichText text;
-    if (!shown_.empty()) text.spans.push_back({shown_, {}, TextAlign::Left});
+    if (!text_.shown().empty()) text.spans.push_back({text_.shown(), {}, TextAlign::Left});
     TextLook look;
     look.font_size = get_font_size();
     look.color = color;
@@ -135,7 +115,7 @@ Vec2 Button::get_minimum_size() const {
     Vec2 text = text_picture(built_color_).size();
     float height = std::max(text.y, line_height());
     Vec2 icon = icon_size(height);
-    float gap = icon_ && !shown_.empty() ? float(get_theme().separation) : 0;
+    float gap = icon_ && !text_.shown().empty() ? float(get_theme().separation) : 0;
     Vec2 content{icon.x + gap + text.x, std::max(height, icon.y)};
     Vec2 margins = get_style(ButtonState::Normal).minimum_size();
     return content + margins;
@@ -145,7 +125,7 @@ void Button::draw_content(Canvas& canvas, Rect2 content, Color color) const {
     const TextPicture& text = text_picture(color);
     float height = std::max(text.size().y, line_height());
     Vec2 icon = icon_size(height);
-    float gap = icon_ && !shown_.empty() ? float(get_theme().separation) : 0;
+    float gap = icon_ && !text_.shown().empty() ? float(get_theme().separation) : 0;
     float width = icon.x + gap + text.size().x;
     float room = content.size.x - width;
     float x = content.position.x + (align_ == HAlign::Left ? 0 : align_ == HAlign::Center ? room / 2 : room);

@@ -9,9 +9,9 @@
 
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/text_picture.h"
-#include "engine/ui/translated_text.h"
 
 namespace engine {
 
@@ -25,11 +25,11 @@ public:
     explicit Button(std::string name = "Button", std::string text = "");
 
     // --- text
-    void set_text(std::string text);
+    void set_text(std::string text) { text_.set_text(std::move(text)); }
     const std::string& get_text() const { return text_.source(); }
-    void set_text_key(std::string key);
-    void set_auto_translate(bool on);
-    const std::string& get_shown_text() const { return shown_; }
+    void set_text_key(std::string key) { text_.set_key(std::move(key)); }
+    void set_auto_translate(bool on) { text_.set_auto_translate(on); }
+    const std::string& get_shown_text() const { return text_.shown(); }
 
     // --- icon, left of the text
     void set_icon(std::shared_ptr<Texture> icon);
@@ -65,10 +65,9 @@ protected:
     float line_height() const;
 
 private:
-    void update_shown();
+    void invalidate_text();
 
-    TranslatedText text_;
-    std::string shown_;
+    ShownText text_;
     std::shared_ptr<Texture> icon_;
     bool expand_icon_ = false;
     bool flat_ = false;

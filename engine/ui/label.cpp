@@ -4,47 +4,23 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
-#include "engine/text/utf8.h"
 #include "engine/ui/text_textures.h"
 #include "engine/ui/theme.h"
 
 namespace engine {
 
-Label::Label(std::string name, std::string text) : Control(std::move(name)) {
+Label::Label(std::string name, std::string text)
+    : Control(std::move(name)), text_(*this, [this] {
+          invalidate();
+          shown_text_changed();
+      }) {
     set_mouse_filter(MouseFilter::Ignore);
-    text_.set_source(std::move(text));
-    update_shown();
+    text_.set_text(std::move(text));
 }
 
 void Label::enter_tree() {
-    // The text textures follow the locale before any label does.
-    TextTextures::of(*get_tree());
-    text_.follow(*this, [this] { update_shown(); });
-    update_shown();
+    text_.enter_tree();
     invalidate();
-}
-
-void Label::set_text(std::string text) {
-    if (text_.set_source(std::move(text))) update_shown();
-}
-
-void Label::set_text_key(std::string key) {
-    bool changed = text_.set_auto_translate(true);
-    changed = text_.set_source(std::move(key)) || changed;
-    if (changed) update_shown();
-}
-
-void Label::set_auto_translate(bool on) {
-    if (text_.set_auto_translate(on)) update_shown();
-}
-
-void Label::update_shown() {
-    std::string shown = text_.shown(get_tree());
-    if (uppercase_) shown = utf8_to_upper(shown);
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
-    invalidate();
-    shown_text_changed();
 }
 
 void Label::invalidate() {
@@ -98,12 +74,6 @@ void Label::set_clip_text(bool on) {
     update_minimum_size();
 }
 
-void Label::set_uppercase(bool on) {
-    if (on == uppercase_) return;
-    uppercase_ = on;
-    update_shown();
-}
-
 void Label::set_line_spacing(float pixels) {
     line_spacing_ = pixels;
     invalidate();
@@ -129,13 +99,14 @@ const TextPicture& Label::get_picture() const {
     generation_ = textures.generation();
     laid_width_ = get_size().x;
     RichText text;
-    if (!shown_.empty()) text.spans.push_back({shown_, SpanStyle{bold_, false, std::nullopt, std::nullopt}, TextAlign::Left});
+    if (!text_.shown().empty())
+        text.spans.push_back({text_.shown(), SpanStyle{bold_, false, std::nullopt, std::nullopt}, TextAlign::Left});
     picture_.build(text, textures, autowrap_ ? get_size().x : 0, get_size().x, look());
     return picture_;
 }
 
 Vec2 Label::get_minimum_size() const {
-    if (!get_tree() || shown_.empty()) return {};
+    if (!get_tree() || text_.shown().empty()) return {};
     Vec2 content = get_picture().size();
     if (autowrap_ || clip_text_) return {0, content.y};
     return content;

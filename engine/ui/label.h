@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/text_picture.h"
-#include "engine/ui/translated_text.h"
 
 namespace engine {
 
@@ -21,15 +21,15 @@ public:
     explicit Label(std::string name = "Label", std::string text = "");
 
     // --- text
-    void set_text(std::string text);
+    void set_text(std::string text) { text_.set_text(std::move(text)); }
     // The text as set (the key when auto-translating).
     const std::string& get_text() const { return text_.source(); }
     // Shows the key's text in the current locale and follows the locale from now on.
-    void set_text_key(std::string key);
-    void set_auto_translate(bool on);
+    void set_text_key(std::string key) { text_.set_key(std::move(key)); }
+    void set_auto_translate(bool on) { text_.set_auto_translate(on); }
     bool is_auto_translating() const { return text_.is_auto_translating(); }
     // What is drawn: translated, in capitals when asked.
-    const std::string& get_shown_text() const { return shown_; }
+    const std::string& get_shown_text() const { return text_.shown(); }
 
     // --- look; unset values come from the theme
     void set_font_size(int size);
@@ -47,7 +47,7 @@ public:
     // Cut the text at the rectangle; the label then needs no width of its own.
     void set_clip_text(bool on);
     bool is_clipping_text() const { return clip_text_; }
-    void set_uppercase(bool on);
+    void set_uppercase(bool on) { text_.set_uppercase(on); }
     void set_line_spacing(float pixels);
 
     // --- layout, brought up to date
@@ -66,11 +66,9 @@ protected:
     void invalidate();
 
 private:
-    void update_shown();
     TextLook look() const;
 
-    TranslatedText text_;
-    std::string shown_;
+    ShownText text_;
     int font_size_ = 0;
     std::optional<Color> font_color_;
     bool bold_ = false;
@@ -80,7 +78,6 @@ private:
     VAlign v_align_ = VAlign::Top;
     bool autowrap_ = false;
     bool clip_text_ = false;
-    bool uppercase_ = false;
     float line_spacing_ = 0;
 
     mutable TextPicture picture_;

@@ -7,38 +7,17 @@
 
 namespace engine {
 
-RichTextLabel::RichTextLabel(std::string name, std::string markup) : Control(std::move(name)) {
+RichTextLabel::RichTextLabel(std::string name, std::string markup)
+    : Control(std::move(name)), text_(*this, [this] {
+          parsed_ = parse_rich_text(text_.shown());
+          invalidate();
+      }) {
     set_clip_contents(true);
-    text_.set_source(std::move(markup));
-    update_shown();
+    text_.set_text(std::move(markup));
 }
 
 void RichTextLabel::enter_tree() {
-    TextTextures::of(*get_tree());
-    text_.follow(*this, [this] { update_shown(); });
-    update_shown();
-    invalidate();
-}
-
-void RichTextLabel::set_text(std::string markup) {
-    if (text_.set_source(std::move(markup))) update_shown();
-}
-
-void RichTextLabel::set_text_key(std::string key) {
-    bool changed = text_.set_auto_translate(true);
-    changed = text_.set_source(std::move(key)) || changed;
-    if (changed) update_shown();
-}
-
-void RichTextLabel::set_auto_translate(bool on) {
-    if (text_.set_auto_translate(on)) update_shown();
-}
-
-void RichTextLabel::update_shown() {
-    std::string shown = text_.shown(get_tree());
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
-    parsed_ = parse_rich_text(shown_);
+    text_.enter_tree();
     invalidate();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/text_picture.h"
-#include "engine/ui/translated_text.h"
 
 namespace engine {
 
@@ -17,10 +17,10 @@ public:
     explicit RichTextLabel(std::string name = "RichTextLabel", std::string markup = "");
 
     // --- text
-    void set_text(std::string markup);
+    void set_text(std::string markup) { text_.set_text(std::move(markup)); }
     const std::string& get_text() const { return text_.source(); }
-    void set_text_key(std::string key);
-    void set_auto_translate(bool on);
+    void set_text_key(std::string key) { text_.set_key(std::move(key)); }
+    void set_auto_translate(bool on) { text_.set_auto_translate(on); }
     // The text without markup, as shown.
     std::string get_parsed_text() const { return parsed_.plain_text(); }
 
@@ -46,11 +46,9 @@ protected:
     void size_changed() override;
 
 private:
-    void update_shown();
     void invalidate();
 
-    TranslatedText text_;
-    std::string shown_;
+    ShownText text_;
     RichText parsed_;
     int font_size_ = 0;
     std::optional<Color> default_color_;
