@@ -13,6 +13,7 @@
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
+#include "game/body/body.h"
 #include "game/effects/flickering_light.h"
 #include "game/records/day_params.h"
 #include "game/singletons/data.h"
@@ -219,6 +220,7 @@ void LevelScreen::_on_lever_pressed() {
         return;
     }
     play(ARRIVAL_SOUND);
+    lay_body();
     // The current table and containers come to the middle together.
     const float middle = Global::of(*this).get_screen_hor_center();
     auto in = engine::create_tween(this);
@@ -227,6 +229,14 @@ void LevelScreen::_on_lever_pressed() {
         if (coming)
             in->tween_property(coming, "position", engine::Vec2{middle, coming->get_position().y}, BRING_IN_SECONDS);
     in->chain().tween_callback([this] { start(arrive()); });
+}
+
+void LevelScreen::lay_body() {
+    engine::Node* parent = table ? table->find_child(BODY_PARENT, false) : nullptr;
+    if (!parent || !level->body) return;
+    auto body = std::make_unique<Body>();
+    body->body_resource = level->body;
+    BODY = parent->add_child(std::move(body))->ref<Body>();
 }
 
 void LevelScreen::wait_next_table() {

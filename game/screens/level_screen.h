@@ -31,6 +31,7 @@ class Sprite2D;
 
 namespace xenopsy {
 
+class Body;
 struct CaseParams;
 struct DayParams;
 struct LevelParams;
@@ -66,6 +67,8 @@ public:
     // --- parts, from the layout
     engine::NodeRef<engine::Node2D> table;
     engine::NodeRef<engine::Node2D> drops;
+    // The body on the current table, built from the level's record as it comes in.
+    engine::NodeRef<Body> BODY;
     std::map<DataEnums::TOOLS, engine::NodeRef<engine::CanvasItem>> tools;
     engine::CanvasLayer* ui = nullptr;
     LevelManager* MANAGER = nullptr;
@@ -106,6 +109,7 @@ private:
     void build();
     void order_levels();
     void wait_next_table();
+    void lay_body();
     void finish_level();
     void start_level();
     engine::Task<> arrive();
