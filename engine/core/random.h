@@ -3,6 +3,7 @@
 // and by --seed, so a run can be replayed.
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -30,10 +31,10 @@ public:
     void shuffle(std::vector<T>& v) {
         for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(range_int(0, int64_t(i) - 1))]);
     }
-    // A random element's index, or -1 for an empty list.
-    template <typename T>
-    int64_t pick_index(const std::vector<T>& v) {
-        return v.empty() ? -1 : range_int(0, int64_t(v.size()) - 1);
+    // A random element's index, or -1 for an empty list (a vector, an array).
+    template <typename List>
+    int64_t pick_index(const List& list) {
+        return std::empty(list) ? -1 : range_int(0, int64_t(std::size(list)) - 1);
     }
 
 private:
