@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/decibels.h"
+#include "engine/core/restrict_false_positive.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
 #include "engine/render/resources.h"
@@ -104,6 +105,7 @@ private:
 class GrowingText : public Node {
 public:
     explicit GrowingText(AutoSizeLabel* label) : Node("GrowingText"), label_(label) {}
+    XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
     void process(double) override {
         static constexpr const char* WORDS[] = {"Specimen", "of", "a", "very", "long", "and", "most", "unusual",
                                                 "alien", "species", "from", "the", "outer", "rim"};
@@ -112,6 +114,7 @@ public:
         for (int i = 0; i <= n / 2; ++i) text += (i ? " " : "") + std::string(WORDS[i % 14]);
         label_->set_text(text);
     }
+    XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 private:
     AutoSizeLabel* label_;
