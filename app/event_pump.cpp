@@ -38,6 +38,9 @@ void EventPump::pump() {
                 // A resize needs nothing: the renderer letterboxes at every present.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) set_focused(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_focused(true);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    redraw_ = true;
                 // The pointer left the window: nothing stays lit under where it was.
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE)
                     engine::InputRouter::of(tree_).push(engine::InputEvent::mouse_motion(OUTSIDE, {}));

@@ -2,13 +2,21 @@
 // The game itself, as the app starts it once the engine services are in: the
 // singletons, which open the splash.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
 class SceneTree;
 }
 
 namespace app {
 
-void start_game(engine::SceneTree& tree);
+// `language`, when given, is the language of this run instead of the player's.
+void start_game(engine::SceneTree& tree, const std::optional<std::string>& language);
+
+// The languages the content has texts for.
+std::vector<std::string> game_locales();
 
 // `xenopsy --check-content`: the exit code of the content check.
 int check_game_content();

@@ -1,86 +1,82 @@
 #include "app/options.h"
 
-#include <charconv>
-#include <string_view>
+#include <CLI/CLI.hpp>
+#include <cstdio>
 
 namespace app {
 
 namespace {
 
-template <typename T>
-bool parse_number(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+constexpr int MIN_WINDOW = 64, MAX_WINDOW = 16384;
+// More than any run needs, and far from overflowing a count of frames.
+constexpr double MAX_SECONDS = 1e7;
+constexpr int MAX_PAGE = 1000;
+
+// "1600x900", each side within the window limits.
+bool parse_size(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used_w = 0, used_h = 0;
+        const std::string w_text = text.substr(0, x), h_text = text.substr(x + 1);
+        const int w = std::stoi(w_text, &used_w), h = std::stoi(h_text, &used_h);
+        if (used_w != w_text.size() || used_h != h_text.size()) return false;
+        if (w < MIN_WINDOW || h < MIN_WINDOW || w > MAX_WINDOW || h > MAX_WINDOW) return false;
+        width = w;
+        height = h;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-bool parse_size(std::string_view text, int& w, int& h) {
-    size_t x = text.find('x');
-    return x != std::string_view::npos && parse_number(text.substr(0, x), w) &&
-           parse_number(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+// CLI11 reads "-3" into an unsigned number by wrapping it round.
+const CLI::Validator UNSIGNED(
+    [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                   ? std::string()
+                   : "expected a whole number of 0 or more: " + text;
+    },
+    "", "UNSIGNED");
+
+void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options& o) {
+    cli.add_option("--seed", o.seed, "seed the random source (default: from the clock)")->check(UNSIGNED);
+    cli.add_option("--demo", o.demo, "show an engine demo instead of the game: engine, ui, gallery");
+    cli.add_flag("--headless", o.headless, "run without a window or sound card");
+    cli.add_option("--seconds", o.seconds, "run this many seconds of game time, then quit")
+        ->check(CLI::Range(0.0, MAX_SECONDS));
+    cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&o](const std::string& size) {
+               if (!parse_size(size, o.window_width, o.window_height))
+                   throw CLI::ValidationError("--window", "expected WxH, each from 64 to 16384: " + size);
+           },
+           "window size, WxH (default 1600x900)")
+        ->type_name("WxH");
+    cli.add_option("--locale", o.locale, "the language of this run")->check(CLI::IsMember(locales));
+    cli.add_option("--page", o.page, "the page of a demo that has several, from 1")->check(CLI::Range(1, MAX_PAGE));
+    cli.add_flag("--check-content", o.check_content, "check all content, name every fault, and exit");
+    cli.add_option("--scenario", o.scenario, "play a scenario file on the headless game and exit with its verdict")
+        ->each([&o](const std::string&) { o.headless = true; });
 }
 
 }  // namespace
 
-const char* usage() {
-    return "usage: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S] [--screenshot FILE] "
-           "[--window WxH] [--locale LOCALE] [--page N] [--check-content] [--scenario FILE]\n";
-}
-
-std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        // Every option but --headless and --check-content takes one value.
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--check-content") {
-            options.check_content = true;
-            continue;
-        }
-        bool known = arg == "--seed" || arg == "--demo" || arg == "--seconds" || arg == "--screenshot" ||
-                     arg == "--window" || arg == "--locale" || arg == "--page" || arg == "--scenario";
-        if (!known) {
-            error = "unknown option " + std::string(arg);
-            return std::nullopt;
-        }
-        if (i + 1 >= argc) {
-            error = "missing value for " + std::string(arg);
-            return std::nullopt;
-        }
-        std::string_view value = argv[++i];
-        bool ok = true;
-        if (arg == "--seed") {
-            uint64_t seed = 0;
-            ok = parse_number(value, seed);
-            options.seed = seed;
-        } else if (arg == "--demo") {
-            options.demo = value;
-        } else if (arg == "--seconds") {
-            double seconds = 0;
-            ok = parse_number(value, seconds) && seconds >= 0;
-            options.seconds = seconds;
-        } else if (arg == "--screenshot") {
-            options.screenshot = value;
-        } else if (arg == "--locale") {
-            options.locale = value;
-        } else if (arg == "--scenario") {
-            options.scenario = value;
-            options.headless = true;
-        } else if (arg == "--page") {
-            int page = 0;
-            ok = parse_number(value, page);
-            options.page = page;
-        } else {
-            ok = parse_size(value, options.window_width, options.window_height);
-        }
-        if (!ok) {
-            error = "bad value for " + std::string(arg) + ": " + std::string(value);
-            return std::nullopt;
-        }
+std::optional<int> parse_options(int argc, const char* const* argv, const std::vector<std::string>& locales,
+                                 Options& options) {
+    CLI::App cli("Xenopsy: a morgue for deceased aliens.", "xenopsy");
+    add_options(cli, locales, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", cli.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "xenopsy: %s\nxenopsy --help lists the options\n", e.what());
+        return 2;
     }
-    return options;
+    return std::nullopt;
 }
 
 }  // namespace app

@@ -1,11 +1,11 @@
 #pragma once
-// The command line: xenopsy [--seed N] [--demo NAME] [--headless] [--seconds S]
-// [--screenshot FILE] [--window WxH] [--locale LOCALE] [--page N] [--check-content]
-// [--scenario FILE].
+// The command line, read with CLI11: `xenopsy --help` lists every option. A new
+// option is one field here and one line in `add_options`.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,14 +17,16 @@ struct Options {
     std::string screenshot;         // written when the run ends
     int window_width = 1600;
     int window_height = 900;
-    std::string locale = "en";   // the texts' language, as the locale files name it
-    bool check_content = false;  // only check the content and exit with its verdict
-    std::optional<int> page;     // the page of a demo that has several, from 1
-    std::string scenario;        // a scenario file to play through, headless
+    std::optional<std::string> locale;  // the texts' language for this run; unset: the player's setting
+    bool check_content = false;         // only check the content and exit with its verdict
+    std::optional<int> page;            // the page of a demo that has several, from 1
+    std::string scenario;               // a scenario file to play through, headless
 };
 
-// Nullopt (with `error` set) when an option is unknown or malformed.
-std::optional<Options> parse_options(int argc, char** argv, std::string& error);
-const char* usage();
+// Reads the command line into `options`; `locales` are the languages the content
+// has. Nullopt to go on; otherwise the run ends here with that exit code: 0 after
+// `--help` (printed), 2 after a fault (one line naming it, on stderr).
+std::optional<int> parse_options(int argc, const char* const* argv, const std::vector<std::string>& locales,
+                                 Options& options);
 
 }  // namespace app

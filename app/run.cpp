@@ -22,6 +22,8 @@ namespace {
 // A long stall (a breakpoint, a dragged window) must not fling the game forward.
 constexpr double MAX_FRAME_SECONDS = 0.1;
 constexpr double TARGET_FRAME_SECONDS = 1.0 / 60;
+constexpr double UNFOCUSED_REDRAW_SECONDS = 1;
+constexpr int UNFOCUSED_WAIT_MS = 100;
 
 void run_headless(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
     EventPump events(tree, renderer);
@@ -37,20 +39,32 @@ void run_headless(engine::SceneTree& tree, engine::Renderer& renderer, const Opt
 void run_window(engine::SceneTree& tree, engine::Renderer& renderer, const Options& options) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     EventPump events(tree, renderer);
-    uint64_t last = SDL_GetPerformanceCounter();
+    uint64_t last = SDL_GetPerformanceCounter(), last_drawn = last;
     while (!tree.quit_requested()) {
         events.pump();
         uint64_t now = SDL_GetPerformanceCounter();
         double elapsed = std::min((now - last) / frequency, MAX_FRAME_SECONDS);
         last = now;
-        // Without the focus the game holds still; the window keeps drawing.
-        if (events.is_focused()) tree.step(int64_t(elapsed * engine::SceneTree::NS_PER_SECOND));
+        if (!events.is_focused()) {
+            // Without the focus the game holds still: the same picture is drawn again only
+            // when the window asks for it, or now and then, and the loop sleeps on events.
+            if (events.take_redraw() || (now - last_drawn) / frequency >= UNFOCUSED_REDRAW_SECONDS) {
+                renderer.render(tree);
+                renderer.present();
+                last_drawn = now;
+            }
+            SDL_WaitEventTimeout(nullptr, UNFOCUSED_WAIT_MS);
+            continue;
+        }
+        tree.step(int64_t(elapsed * engine::SceneTree::NS_PER_SECOND));
         renderer.render(tree);
         renderer.present();
+        last_drawn = now;
         if (options.seconds && tree.time_seconds() >= *options.seconds) break;
-        // The software renderer has no vsync: sleep out the rest of the frame.
+        // Without vsync presenting does not wait: sleep out the rest of the frame.
         double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < TARGET_FRAME_SECONDS) SDL_Delay(uint32_t((TARGET_FRAME_SECONDS - spent) * 1000));
+        if (!renderer.has_vsync() && spent < TARGET_FRAME_SECONDS)
+            SDL_Delay(uint32_t((TARGET_FRAME_SECONDS - spent) * 1000));
     }
 }
 
@@ -60,7 +74,7 @@ int run_tree(const Options& options) {
     if (!renderer) return 1;
 
     if (options.demo.empty()) {
-        start_game(tree);
+        start_game(tree, options.locale);
     } else {
         const DemoBuild built = build_demo(options, tree);
         if (built == DemoBuild::Unknown)

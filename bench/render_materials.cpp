@@ -2,18 +2,16 @@
 // outline, wind, and some plain) at 1920×1080 in the software renderer, against a
 // bare SDL loop drawing the same pictures plainly, and the ratio of the two.
 // With --sheet=<file.png> it instead writes a picture of each material side by side.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/materials/make_material.h"
 #include "engine/render/renderer.h"
@@ -44,7 +42,8 @@ struct Scene {
     Scene() {
         auto svg = specimen();
         for (int size : SIZES)
-            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
+            textures.push_back(
+                Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
         Random random(7);
         for (int i = 0; i < SPRITES; ++i) {
             int t = int(random.range_int(0, 9));
@@ -67,6 +66,8 @@ void BM_RendererMaterials(benchmark::State& state) {
         if (p.material > 0) s->material = make_material(MATERIALS[p.material]);
         if (p.material == 2) teleports.push_back(s->material.get());
     }
+    // Uploads and outline masks are made on the first frames.
+    for (int i = 0; i < 3; ++i) renderer->render(tree);
     int frame = 0;
     for (auto _ : state) {
         // Every teleport mid-flight and every hologram moving: the costliest frame.
@@ -129,17 +130,6 @@ BENCHMARK(BM_RendererMaterials)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlSameTextures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large)->DenseRange(-1, 4)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration ? !ms.contains(run.run_name.str()) : run.aggregate_name == "median")
-                ms[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 // Each picture plain, then as hologram, teleport halfway, outline and wind, one row
 // per picture scaled to its cell, with a spark burst at the end; 1:1 on a dark backdrop.
 int write_sheet(const char* path) {
@@ -159,15 +149,17 @@ int write_sheet(const char* path) {
             s->set_scale({scale, scale});
             s->set_position({CELL * (float(i) + 0.5f), CELL * (float(r) + 0.5f)});
             if (i == 0) continue;
-            s->material = make_material(MATERIALS[i], {{"progress", 0.45}, {"color", i == 3 ? "ffe066" : "6fe8ff"},
-                                                       {"width", 3}, {"strength", 0.12}});
+            s->material = make_material(
+                MATERIALS[i],
+                {{"progress", 0.45}, {"color", i == 3 ? "ffe066" : "6fe8ff"}, {"width", 3}, {"strength", 0.12}});
         }
     }
     auto* sparks = tree.root()->make_child<Particles2D>();
     sparks->set_position({CELL * 5.5f, CELL * 1.8f});
     sparks->amount = 40, sparks->lifetime = 1.2, sparks->one_shot = true, sparks->explosiveness = 1;
     sparks->direction = {0, -1}, sparks->spread = 50, sparks->initial_velocity_min = 150;
-    sparks->initial_velocity_max = 420, sparks->gravity = {0, 500}, sparks->scale_start = 1.2f, sparks->scale_end = 0.3f;
+    sparks->initial_velocity_max = 420, sparks->gravity = {0, 500}, sparks->scale_start = 1.2f,
+    sparks->scale_end = 0.3f;
     sparks->color_start = Color::hex("fff2a8"), sparks->color_end = Color::hex("ff602000");
     sparks->blend = BlendMode::Add;
     sparks->set_emitting(true);
@@ -181,13 +173,10 @@ int write_sheet(const char* path) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--sheet=", 8) == 0) return write_sheet(argv[i] + 8);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.ms.find("BM_RendererMaterials"), bare = reporter.ms.find("BM_BareSdlSameTextures");
-    if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
-        std::printf("Materials: Renderer %.2f ms, bare SDL (plain) %.2f ms, ratio %.2f\n", ours->second, bare->second,
-                    ours->second / bare->second);
+    bench::RatioReporter reporter;
+    int code =
+        bench::run(argc, argv,
+                   {{"Materials (bare draws them plain)", "BM_RendererMaterials", "BM_BareSdlSameTextures"}}, reporter);
     auto empty = reporter.ms.find("BM_Large/-1");
     for (int kind = 0; kind < 5 && empty != reporter.ms.end(); ++kind) {
         auto large = reporter.ms.find("BM_Large/" + std::to_string(kind));
@@ -195,6 +184,5 @@ int main(int argc, char** argv) {
             std::printf("One 512x512 sprite, %s: %.2f ms\n", kind ? MATERIALS[kind] : "plain",
                         (large->second - empty->second) / LARGE_SPRITES);
     }
-    benchmark::Shutdown();
-    return 0;
+    return code;
 }

@@ -1,16 +1,15 @@
 // Frame cost of 500 sprites of mixed sizes at 1920×1080 in the software renderer,
 // through our Renderer and through a bare SDL loop drawing the same pictures, and
 // the ratio of the two. Also the same with a held tint, and with a held angle, on
-// every sprite: the bare loop mods or rotates every frame, the Renderer bakes.
-#include <benchmark/benchmark.h>
-
+// every sprite: the bare loop mods or rotates every frame, the Renderer bakes. Our
+// side is warmed up first; the one-off frame that bakes the held looks is timed on
+// its own.
 #include <SDL.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -40,14 +39,16 @@ struct Scene {
     explicit Scene(Look look) {
         auto svg = Texture::from_svg_file(XENOPSY_CONTENT_DIR "/images/demo/specimen.svg");
         for (int size : SIZES)
-            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
+            textures.push_back(
+                Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
         Random random(7);
         for (int i = 0; i < SPRITES; ++i) {
             // Mostly small pieces, a few large ones, as on a busy table.
             int t = int(random.range_int(0, 9));
             t = t < 4 ? 0 : t < 7 ? 1 : t < 9 ? 2 : 3;
             // Held tints from a small palette, as items of a kind share a colour.
-            Color tint = look == Look::Tinted ? Color{0.4f + 0.08f * float(random.range_int(0, 7)), 0.8f, 1, 0.9f} : WHITE;
+            Color tint =
+                look == Look::Tinted ? Color{0.4f + 0.08f * float(random.range_int(0, 7)), 0.8f, 1, 0.9f} : WHITE;
             // Held angles, as tools lie on a table.
             float degrees = look == Look::Turned ? float(random.range_float(5, 355)) : 0;
             sprites.push_back(
@@ -56,10 +57,7 @@ struct Scene {
     }
 };
 
-void renderer_frame(benchmark::State& state, Look look) {
-    Scene scene(look);
-    SceneTree tree;
-    auto renderer = Renderer::create_headless();
+void place(SceneTree& tree, const Scene& scene) {
     for (const Placed& p : scene.sprites) {
         auto* s = tree.root()->make_child<Sprite2D>();
         s->set_texture(scene.textures[p.texture]);
@@ -67,9 +65,38 @@ void renderer_frame(benchmark::State& state, Look look) {
         s->set_modulate(p.tint);
         s->set_rotation_degrees(p.degrees);
     }
+}
+
+void frame(SceneTree& tree, Renderer& renderer) {
+    renderer.render(tree);
+    renderer.present();
+}
+
+void renderer_frame(benchmark::State& state, Look look) {
+    Scene scene(look);
+    SceneTree tree;
+    auto renderer = Renderer::create_headless();
+    place(tree, scene);
+    // A held look is baked on its second frame: past that, frames are steady.
+    for (int i = 0; i < 3; ++i) frame(tree, *renderer);
+    for (auto _ : state) frame(tree, *renderer);
+    state.counters["baked"] = double(renderer->texture_cache().baked_count());
+}
+
+// The frame that bakes every held look, on a fresh renderer each time.
+void bake_frame(benchmark::State& state, Look look) {
+    Scene scene(look);
+    SceneTree tree;
+    place(tree, scene);
     for (auto _ : state) {
-        renderer->render(tree);
-        renderer->present();
+        state.PauseTiming();
+        auto renderer = Renderer::create_headless();
+        frame(tree, *renderer);
+        state.ResumeTiming();
+        frame(tree, *renderer);
+        state.PauseTiming();
+        renderer.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -108,39 +135,24 @@ void BM_RendererTinted(benchmark::State& state) { renderer_frame(state, Look::Ti
 void BM_BareSdlTinted(benchmark::State& state) { bare_frame(state, Look::Tinted); }
 void BM_RendererTurned(benchmark::State& state) { renderer_frame(state, Look::Turned); }
 void BM_BareSdlTurned(benchmark::State& state) { bare_frame(state, Look::Turned); }
+void BM_BakeFrameTinted(benchmark::State& state) { bake_frame(state, Look::Tinted); }
+void BM_BakeFrameTurned(benchmark::State& state) { bake_frame(state, Look::Turned); }
 BENCHMARK(BM_RendererPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RendererTinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlTinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RendererTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlTurned)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per frame for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when repeated, else the single run.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration ? !ms.contains(run.run_name.str()) : run.aggregate_name == "median")
-                ms[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(BM_BakeFrameTinted)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BakeFrameTurned)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* look : {"Plain", "Tinted", "Turned"}) {
-        auto ours = reporter.ms.find(std::string("BM_Renderer") + look);
-        auto bare = reporter.ms.find(std::string("BM_BareSdl") + look);
-        if (ours != reporter.ms.end() && bare != reporter.ms.end() && bare->second > 0)
-            std::printf("%s: Renderer %.2f ms, bare SDL %.2f ms, ratio %.2f\n", look, ours->second, bare->second,
-                        ours->second / bare->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    return bench::run(argc, argv,
+                      {{"Plain", "BM_RendererPlain", "BM_BareSdlPlain"},
+                       {"Tinted", "BM_RendererTinted", "BM_BareSdlTinted"},
+                       {"Turned", "BM_RendererTurned", "BM_BareSdlTurned"}},
+                      reporter);
 }

@@ -9,6 +9,7 @@
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_check.h"
 #include "game/records/day_loader.h"
+#include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
 #include "game/records/sound_paths.h"
@@ -52,6 +53,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
     check_code_sounds(paths, log);
+    check_engine_content(paths, log);
     return log;
 }
 

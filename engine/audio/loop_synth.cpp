@@ -103,7 +103,7 @@ void render_partial(const LoopPartial& p, std::vector<float>& out, double loop_s
         double level = p.volume;
         if (wobble_cycles > 0.0)
             level *= 1.0 - p.wobble_depth * 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * wobble_cycles * along));
-        out[i] += float(level * periodic_sample(p.wave, phase - std::floor(phase), 0.5));
+        out[i] += float(level * periodic_sample(p.wave, phase - std::floor(phase), 0.5, cycles / double(frames)));
     }
 }
 

@@ -15,10 +15,39 @@ std::optional<Waveform> waveform_from_name(std::string_view name) {
     return std::nullopt;
 }
 
-float periodic_sample(Waveform wave, double phase, double duty) {
+namespace {
+
+// What a jump of 2 at phase 0 needs added, two samples wide, so that it carries
+// (nearly) no partials above half the sample rate: PolyBLEP.
+double step_correction(double phase, double step) {
+    if (phase < step) {
+        const double t = phase / step;
+        return t + t - t * t - 1.0;
+    }
+    if (phase > 1.0 - step) {
+        const double t = (phase - 1.0) / step;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+// High until `duty`, low after, centred on zero whatever the duty.
+double pulse(double phase, double duty, double step) {
+    duty = std::clamp(duty, 0.0, 1.0);
+    step = std::clamp(step, 1e-9, 0.5);
+    double v = phase < duty ? 1.0 : -1.0;
+    v += step_correction(phase, step);
+    double since_fall = phase - duty;
+    v -= step_correction(since_fall < 0.0 ? since_fall + 1.0 : since_fall, step);
+    return v - (2.0 * duty - 1.0);
+}
+
+}  // namespace
+
+float periodic_sample(Waveform wave, double phase, double duty, double step) {
     switch (wave) {
         case Waveform::Square:
-            return phase < duty ? 1.0f : -1.0f;
+            return float(pulse(phase, duty, step));
         case Waveform::Saw:
             return float(2.0 * phase - 1.0);
         case Waveform::Sine:
@@ -53,7 +82,7 @@ float Oscillator::next(double cycles, double duty) {
         if (wave_ == Waveform::Noise) refill_noise();
     }
     if (wave_ == Waveform::Noise) return noise_values_[std::min(NOISE_VALUES - 1, size_t(phase_ * NOISE_VALUES))];
-    return periodic_sample(wave_, phase_, duty);
+    return periodic_sample(wave_, phase_, duty, cycles);
 }
 
 }  // namespace engine

@@ -15,8 +15,10 @@ enum class Waveform { Square, Saw, Sine, Triangle, Noise };
 // "square", "saw", "sine", "triangle", "noise"; nullopt for anything else.
 std::optional<Waveform> waveform_from_name(std::string_view name);
 
-// One value of a periodic waveform at `phase` in [0, 1); `duty` shapes the square.
-float periodic_sample(Waveform wave, double phase, double duty);
+// One value of a periodic waveform at `phase` in [0, 1), advancing by `step` a
+// sample. `duty` is the high part of the square, which has no offset at any duty
+// and band-limited edges.
+float periodic_sample(Waveform wave, double phase, double duty, double step);
 
 class NoiseSource {
 public:

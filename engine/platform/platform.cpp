@@ -7,11 +7,15 @@
 #include <system_error>
 
 #include "engine/core/scene_tree.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 
-Platform::Platform(SceneTree& tree, SDL_Window* window)
-    : tree_(tree), window_(window), opener_([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
+Platform::Platform(SceneTree& tree, std::string app_name, SDL_Window* window)
+    : tree_(tree),
+      app_name_(std::move(app_name)),
+      window_(window),
+      opener_([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
 
 bool Platform::is_fullscreen() const {
     if (!window_) return fullscreen_;
@@ -38,11 +42,29 @@ bool Platform::set_fullscreen(bool fullscreen) {
 
 void Platform::quit() { tree_.quit(); }
 
+namespace {
+
+// The host of an http(s) link: what lies between "//" and the path, without a user
+// part or a port.
+std::string_view host_of(std::string_view url) {
+    url.remove_prefix(url.find("//") + 2);
+    std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[') return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+}  // namespace
+
 bool Platform::is_web_url(const std::string& url) {
     if (!(url.starts_with("https://") || url.starts_with("http://"))) return false;
-    // Control characters and spaces have no business in a link we hand to the system.
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return false;
+    if (url.size() > MAX_URL_BYTES || host_of(url).empty()) return false;
+    // Bytes that decode and encode back unchanged are UTF-8.
+    const std::u32string characters = utf8_decode(url);
+    if (utf8_encode(characters) != url) return false;
+    // Spaces, control characters and line breaks have no business in a link we hand to the system.
+    for (char32_t c : characters)
+        if (c <= 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029) return false;
     return true;
 }
 
@@ -54,24 +76,32 @@ bool Platform::open_url(const std::string& url) {
     return opener_ && opener_(url);
 }
 
-std::filesystem::path Platform::data_dir_from(const char* xdg_data_home, const char* home) {
-    std::filesystem::path base;
-    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
-    if (xdg_data_home && *xdg_data_home && std::filesystem::path(xdg_data_home).is_absolute())
-        base = xdg_data_home;
-    else if (home && *home)
-        base = std::filesystem::path(home) / ".local/share";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "xenopsy";
+std::optional<std::filesystem::path> Platform::data_dir_from(const char* xdg_data_home, const char* home,
+                                                             const std::string& app_name) {
+    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored; a home must be absolute too.
+    if (xdg_data_home && std::filesystem::path(xdg_data_home).is_absolute())
+        return std::filesystem::path(xdg_data_home) / app_name;
+    if (home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".local/share" / app_name;
+    return std::nullopt;
 }
 
-std::filesystem::path Platform::data_dir() const {
-    std::filesystem::path dir = data_dir_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+std::optional<std::filesystem::path> Platform::data_dir() {
+    std::optional<std::filesystem::path> dir =
+        data_dir_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), app_name_);
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) std::fprintf(stderr, "COULD NOT CREATE THE DATA FOLDER %s: %s\n", dir.c_str(), ec.message().c_str());
-    return dir;
+    if (dir) std::filesystem::create_directories(*dir, ec);
+    if (dir && !ec) return dir;
+    if (!said_no_data_dir_) {
+        said_no_data_dir_ = true;
+        if (dir)
+            std::fprintf(stderr, "COULD NOT CREATE THE DATA FOLDER %s: %s; NOTHING WILL BE SAVED\n", dir->c_str(),
+                         ec.message().c_str());
+        else
+            std::fprintf(stderr,
+                         "NO DATA FOLDER: NEITHER XDG_DATA_HOME NOR HOME IS AN ABSOLUTE PATH; NOTHING WILL BE SAVED\n");
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

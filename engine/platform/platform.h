@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -17,7 +18,8 @@ class Platform {
 public:
     using UrlOpener = std::function<bool(const std::string& url)>;
 
-    explicit Platform(SceneTree& tree, SDL_Window* window = nullptr);
+    // `app_name` names the per-user data folder.
+    Platform(SceneTree& tree, std::string app_name, SDL_Window* window = nullptr);
 
     // --- window mode: windowed or exclusive full screen
     void set_window(SDL_Window* window) { window_ = window; }
@@ -28,21 +30,28 @@ public:
 
     void quit();
 
-    // Opens an http(s) page in the system browser, never through a shell; other
-    // schemes are refused.
+    // Opens an http(s) page in the system browser, never through a shell. Refused: other
+    // schemes, a link without a host, over 2 KB, not UTF-8, or with spaces, control
+    // characters or Unicode line breaks.
     bool open_url(const std::string& url);
     void set_url_opener(UrlOpener opener) { opener_ = std::move(opener); }
     static bool is_web_url(const std::string& url);
+    static constexpr size_t MAX_URL_BYTES = 2048;
 
-    // $XDG_DATA_HOME/xenopsy, else ~/.local/share/xenopsy; created on demand.
-    std::filesystem::path data_dir() const;
-    static std::filesystem::path data_dir_from(const char* xdg_data_home, const char* home);
+    // $XDG_DATA_HOME/<app>, else ~/.local/share/<app>; created on demand. Nullopt, said
+    // once, when neither is usable or the folder cannot be made: the game plays on
+    // without keeping anything (a shared folder such as /tmp is never used instead).
+    std::optional<std::filesystem::path> data_dir();
+    static std::optional<std::filesystem::path> data_dir_from(const char* xdg_data_home, const char* home,
+                                                              const std::string& app_name);
 
 private:
     SceneTree& tree_;
+    std::string app_name_;
     SDL_Window* window_;
     UrlOpener opener_;
     bool fullscreen_ = false;  // remembered when headless
+    bool said_no_data_dir_ = false;
 };
 
 }  // namespace engine

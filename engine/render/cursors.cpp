@@ -1,35 +1,35 @@
 #include "engine/render/cursors.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/content/content_reader.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* FOLDER = "images/cursors/";
-constexpr const char* HOTSPOTS = "images/cursors/hotspots.json";
+// A cursor picture's own pixels: SDL takes the hotspot as whole numbers within it.
+constexpr Limits<float> PIXEL{0, 256};
 }  // namespace
 
 Cursors::Cursors(ContentPaths paths, bool show) : paths_(std::move(paths)), show_(show) {
-    auto file = paths_.resolve(HOTSPOTS);
-    if (!file) return;
-    std::ifstream in(*file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-    if (!doc.is_object()) {
-        std::fprintf(stderr, "BAD CONTENT: %s: not a JSON object\n", HOTSPOTS);
-        return;
-    }
-    for (auto& [name, spot] : doc.items()) {
-        if (spot.is_array() && spot.size() == 2 && spot[0].is_number() && spot[1].is_number())
-            hotspots_[name] = Vec2{spot[0].get<float>(), spot[1].get<float>()};
-        else
-            std::fprintf(stderr, "BAD CONTENT: %s: %s: expected [x, y]\n", HOTSPOTS, name.c_str());
-    }
+    FaultLog log;
+    hotspots_ = read_hotspots(paths_, log);
+}
+
+std::unordered_map<std::string, Vec2> Cursors::read_hotspots(const ContentPaths& paths, FaultLog& log) {
+    std::unordered_map<std::string, Vec2> spots;
+    auto file = paths.resolve(HOTSPOTS);
+    if (!file) return spots;
+    ContentReader top(read_content(*file, HOTSPOTS, log), HOTSPOTS, log);
+    if (!top.valid()) return spots;
+    top.each_field([&](const std::string& name, ContentReader& spot) {
+        Vec2 point;
+        if (spot.get(point, PIXEL)) spots[name] = point;
+    });
+    return spots;
 }
 
 Cursors::~Cursors() {

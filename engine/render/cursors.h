@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 
@@ -26,6 +27,10 @@ public:
     const std::string& current() const { return current_; }
     // The hotspot of a cursor picture, in its own pixels (0,0 when unlisted).
     Vec2 hotspot(const std::string& name) const;
+
+    static constexpr const char* HOTSPOTS = "images/cursors/hotspots.json";
+    // Picture stem to hotspot, as the file lists them; faults go to `log`.
+    static std::unordered_map<std::string, Vec2> read_hotspots(const ContentPaths& paths, FaultLog& log);
 
 private:
     SDL_Cursor* load(const std::string& name);

@@ -85,6 +85,11 @@ SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int 
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
     auto& [uploaded, version] = entry.buckets[bucket];
+    if (!uploaded && gathering_ && !texture->raster_ready(bucket)) {
+        texture->prepare(bucket);
+        ++waiting_now_;
+        return nullptr;
+    }
     if (!uploaded || version != entry.version) {
         uploaded = upload(texture->raster(bucket), uploaded);
         version = entry.version;
@@ -131,21 +136,39 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     Entry& entry = entry_for(texture);
     auto found =
         std::find_if(entry.variants.begin(), entry.variants.end(), [&](const Variant& v) { return v.key == key; });
+    int64_t pixels = int64_t(key.w) * key.h;
     if (found == entry.variants.end()) {
         entry.variants.push_back({key, nullptr, frame_, frame_});
+        shown_pixels_ += pixels;
         return nullptr;
     }
     Variant& v = *found;
+    if (v.last_frame != frame_) shown_pixels_ += pixels;
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
-    if (!v.baked && v.first_frame < frame_) {
-        int64_t pixels = int64_t(key.w) * key.h;
-        if (baked_pixels_ + pixels <= MAX_BAKED_PIXELS) {
-            v.baked = bake(*texture, key);
-            if (v.baked) baked_pixels_ += pixels;
-        }
+    // Gathering: a bake waits for the raster it is cut from.
+    if (!v.baked && gathering_ && !texture->raster_ready(Texture::bucket_for(key.source, key.w, key.h))) {
+        texture->prepare(Texture::bucket_for(key.source, key.w, key.h));
+        ++waiting_now_;
+        return nullptr;
+    }
+    if (!v.baked && v.first_frame < frame_ && make_room(pixels)) {
+        v.baked = bake(*texture, key);
+        if (v.baked) baked_pixels_ += pixels;
     }
     return v.baked;
+}
+
+bool GpuTextureCache::make_room(int64_t pixels) {
+    while (baked_pixels_ + pixels > budget_) {
+        Variant* oldest = nullptr;
+        for (auto& [id, entry] : entries_)
+            for (Variant& v : entry.variants)
+                if (v.baked && v.last_frame < frame_ && (!oldest || v.last_frame < oldest->last_frame)) oldest = &v;
+        if (!oldest) return false;
+        drop_bake(*oldest);
+    }
+    return true;
 }
 
 void GpuTextureCache::end_frame() {
@@ -172,6 +195,10 @@ void GpuTextureCache::end_frame() {
         }
         ++it;
     }
+    budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);
+    shown_pixels_ = 0;
+    waiting_ = waiting_now_;
+    waiting_now_ = 0;
     ++frame_;
 }
 

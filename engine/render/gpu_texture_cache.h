@@ -33,8 +33,12 @@ struct VariantKey {
 
 class GpuTextureCache {
 public:
-    // Baked copies may hold this many pixels in all (64 MiB); an unused one survives this long.
-    static constexpr int64_t MAX_BAKED_PIXELS = 16 << 20;
+    // Baked copies may hold half as many pixels again as the held looks drawn in the
+    // last frame, so whatever a screen shows is baked; bakes off the screen go first
+    // when that runs short. Never less than the floor, never more than the ceiling
+    // (256 MiB); an unused bake survives BAKED_IDLE_FRAMES.
+    static constexpr int64_t MIN_BAKED_PIXELS = 4 << 20;
+    static constexpr int64_t MAX_BAKED_PIXELS = 64 << 20;
     static constexpr uint64_t BAKED_IDLE_FRAMES = 300;
 
     explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -50,7 +54,16 @@ public:
     // Ends a frame: forgets looks not used lately and textures that died.
     void end_frame();
 
+    // --- gathering, behind a loading screen: a vector picture not rasterised yet at the
+    // size drawn is rasterised on a worker and draws nothing until it is ready
+    void set_gathering(bool gathering) { gathering_ = gathering; }
+    bool is_gathering() const { return gathering_; }
+    // Pictures the last frame could not draw because they were still being made.
+    int waiting() const { return waiting_; }
+
     size_t baked_count() const;
+    int64_t baked_pixels() const { return baked_pixels_; }
+    int64_t bake_budget() const { return budget_; }
     uint64_t frame() const { return frame_; }
 
 private:
@@ -74,11 +87,17 @@ private:
     SDL_Texture* turned(SDL_Texture* flat, const VariantKey& key);
     void release(Entry& entry);
     void drop_bake(Variant& v);
+    // Drops bakes not drawn this frame, longest unused first, until `pixels` more fit.
+    bool make_room(int64_t pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> entries_;
     int64_t baked_pixels_ = 0;
+    int64_t shown_pixels_ = 0;  // of held looks drawn this frame
+    int64_t budget_ = MIN_BAKED_PIXELS;
     uint64_t frame_ = 1;
+    bool gathering_ = false;
+    int waiting_ = 0, waiting_now_ = 0;
 };
 
 }  // namespace engine

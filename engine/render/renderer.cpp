@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene2d/canvas_item.h"
@@ -41,6 +43,37 @@ SurfacePtr read_pixels(SDL_Renderer* renderer, int w, int h) {
     return out;
 }
 
+// A GPU driver shows itself as a device node; without one, asking GL costs a software
+// GL's start-up for nothing.
+bool gpu_device_present() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// The renderer's name and, for GL, the driver's, which the context just made is current for.
+std::string renderer_name(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "";
+    std::string name = info.name;
+    if (name.starts_with("opengl")) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* driver = get(GL_RENDERER_NAME))
+                name += ", " + std::string(reinterpret_cast<const char*>(driver));
+    }
+    return name;
+}
+
+// GL drawn by the CPU: slower than the software renderer, and slower still on few cores.
+bool runs_on_software_gl(const std::string& description) {
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "lavapipe"})
+        if (description.find(software) != std::string::npos) return true;
+    return false;
+}
+
 // As the colour modulation of the shown copy does: every colour times `brightness`/255.
 void darken(SDL_Surface* rgba, uint8_t brightness) {
     if (brightness == 255) return;
@@ -69,26 +102,57 @@ Renderer::~Renderer() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-std::unique_ptr<Renderer> Renderer::create_window(const std::string& title, int width, int height) {
+std::unique_ptr<Renderer> Renderer::create_window(const std::string& title, int width, int height, Kind kind) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "RENDERER: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    std::string description;
+    SDL_Renderer* renderer = nullptr;
+    if (kind == Kind::Automatic && SDL_getenv("SDL_RENDER_DRIVER")) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        description = renderer_name(renderer);
+    } else if (kind != Kind::Software && (kind == Kind::Accelerated || gpu_device_present())) {
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        description = renderer_name(renderer);
+        if (renderer && kind == Kind::Automatic && runs_on_software_gl(description)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (!renderer && kind == Kind::Accelerated) {
+            std::fprintf(stderr, "RENDERER: no accelerated renderer: %s\n", SDL_GetError());
+            SDL_DestroyWindow(window);
+            return nullptr;
+        }
+    }
+    if (!renderer) {
+        // Straight from the framebuffer: SDL would otherwise show it through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        description = "software, direct framebuffer";
+    }
     SDL_Texture* target =
         renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT)
                  : nullptr;
     if (!target) {
-        std::fprintf(stderr, "RENDERER: no software renderer: %s\n", SDL_GetError());
+        std::fprintf(stderr, "RENDERER: no renderer for the window: %s\n", SDL_GetError());
         if (renderer) SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         return nullptr;
     }
     // The one scaled copy a frame is worth smoothing.
     SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
-    return std::unique_ptr<Renderer>(new Renderer(window, renderer, target, nullptr));
+    auto made = std::unique_ptr<Renderer>(new Renderer(window, renderer, target, nullptr));
+    made->description_ = description;
+    return made;
+}
+
+bool Renderer::has_vsync() const {
+    SDL_RendererInfo info{};
+    return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 std::unique_ptr<Renderer> Renderer::create_headless() {

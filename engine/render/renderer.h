@@ -25,8 +25,13 @@ public:
     static constexpr int HEIGHT = 1080;
 
     // --- making one; null (after one error line) when SDL refuses
+    // How a window draws. Automatic takes an accelerated renderer where a real GPU
+    // driver is present, else software presenting straight from its framebuffer (a GL
+    // texture on a software GL costs more than all the drawing); SDL_RENDER_DRIVER wins.
+    enum class Kind { Automatic, Software, Accelerated };
     // A resizable window of `width`×`height` (video must be initialised).
-    static std::unique_ptr<Renderer> create_window(const std::string& title, int width, int height);
+    static std::unique_ptr<Renderer> create_window(const std::string& title, int width, int height,
+                                                   Kind kind = Kind::Automatic);
     // No window: the canvas is a surface (needs no video driver at all).
     static std::unique_ptr<Renderer> create_headless();
     ~Renderer() override;
@@ -34,6 +39,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool is_headless() const { return window_ == nullptr; }
+    // SDL's name of the renderer and what it runs on, e.g. "software, direct framebuffer".
+    const std::string& description() const { return description_; }
+    // True when presenting waits for the display: the caller need not pace frames.
+    bool has_vsync() const;
     SDL_Window* window() const { return window_; }
     void set_clear_color(Color c) { clear_color_ = c; }
 
@@ -57,6 +66,7 @@ public:
     Vec2 window_to_canvas(float x, float y) const;
     // Uploads and baked looks, for tests and benches.
     const GpuTextureCache& texture_cache() const { return *cache_; }
+    GpuTextureCache& texture_cache() { return *cache_; }
 
     // --- Canvas
     void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
@@ -98,6 +108,7 @@ private:
     std::vector<Rect2> clips_;  // target pixels; the innermost is last
     Rect2 target_bounds_;       // the whole of what is drawn into
     float view_kept_ = 1;       // what the frame's fades leave of its brightness
+    std::string description_ = "software, headless";
 };
 
 }  // namespace engine

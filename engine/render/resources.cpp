@@ -15,4 +15,10 @@ std::shared_ptr<Texture> Resources::load_texture(std::string_view path) {
     return texture;
 }
 
+std::vector<std::string> Resources::loaded_paths() const {
+    std::vector<std::string> out;
+    for (const auto& [path, texture] : textures_) out.push_back(path);
+    return out;
+}
+
 }  // namespace engine

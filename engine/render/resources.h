@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/content_paths.h"
 
@@ -22,6 +23,8 @@ public:
         : paths_(std::move(paths)), disk_(std::move(disk)) {}
 
     std::shared_ptr<Texture> load_texture(std::string_view path);
+    // Every path asked for so far, found or not (benchmarks redraw the same pictures).
+    std::vector<std::string> loaded_paths() const;
     const ContentPaths& paths() const { return paths_; }
 
 private:

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/worker_pool.h"
 #include "engine/platform/disk_cache.h"
 #include "engine/render/svg_document.h"
 
@@ -102,15 +103,28 @@ std::shared_ptr<Texture> Texture::from_svg_data(std::string_view svg, std::share
 
 std::shared_ptr<Texture> Texture::from_svg(std::string bytes, const std::string& label,
                                            std::shared_ptr<const DiskCache> disk) {
-    auto document = SvgDocument::parse(bytes, label);
-    if (!document || bytes.empty()) return nullptr;
+    if (bytes.empty()) {
+        std::fprintf(stderr, "BAD SVG: %s: empty\n", label.c_str());
+        return nullptr;
+    }
+    const uint64_t hash = content_hash(bytes);
+    // A picture met in an earlier run needs no parse for its size: its rasters are on disk too.
+    const std::string size_key =
+        "svg-size 1 " + std::to_string(hash) + " " + std::to_string(bytes.size()) + " rsvg " + LIBRSVG_VERSION;
+    const bool cached = disk && disk->enabled();
     std::shared_ptr<Texture> texture(new Texture());
-    texture->size_ = document->size();
-    texture->svg_hash_ = content_hash(bytes);
-    texture->svg_bytes_ = std::move(bytes);
-    texture->label_ = label;
-    texture->svg_ = std::move(document);
-    texture->disk_ = std::move(disk);
+    Vec2 known;
+    if (auto stored = cached ? disk->read(size_key) : std::nullopt; stored && stored->size() == sizeof known) {
+        std::memcpy(&known, stored->data(), sizeof known);
+        texture->size_ = known;
+    } else {
+        texture->svg_ = SvgDocument::parse(bytes, label);
+        if (!texture->svg_) return nullptr;
+        texture->size_ = texture->svg_->size();
+        if (cached) disk->write(size_key, &texture->size_, sizeof texture->size_);
+    }
+    texture->vector_ = std::make_shared<const VectorSource>(
+        VectorSource{std::move(bytes), label, hash, texture->size_, std::move(disk)});
     return texture;
 }
 
@@ -125,56 +139,79 @@ int Texture::scale_bucket(float scale) {
 
 float Texture::bucket_scale(int bucket) { return float(std::pow(2.0, bucket / 2.0)); }
 
-std::string Texture::raster_key(int w, int h) const {
-    // Everything the pixels depend on: the SVG, the size, and the libraries that draw it.
-    char key[160];
-    std::snprintf(key, sizeof key, "svg-raster 1 %016llx %zu %dx%d rsvg %s cairo %s",
-                  static_cast<unsigned long long>(svg_hash_), svg_bytes_.size(), w, h, LIBRSVG_VERSION,
-                  cairo_version_string());
-    return key;
+int Texture::bucket_for(Rect2 source, int w, int h) {
+    return scale_bucket(std::max(w / source.size.x, h / source.size.y));
 }
 
-SurfacePtr Texture::make_raster(int bucket) {
+SurfacePtr Texture::rasterise(const VectorSource& source, int bucket, const SvgDocument* parsed) {
     float scale = bucket_scale(bucket);
-    int w = std::clamp(int(std::ceil(size_.x * scale)), 1, MAX_RASTER_SIDE);
-    int h = std::clamp(int(std::ceil(size_.y * scale)), 1, MAX_RASTER_SIDE);
-    const std::string key = disk_ && disk_->enabled() ? raster_key(w, h) : std::string();
-    if (!key.empty()) {
-        if (auto bytes = disk_->read(key); bytes && bytes->size() == size_t(w) * size_t(h) * 4) {
+    int w = std::clamp(int(std::ceil(source.size.x * scale)), 1, MAX_RASTER_SIDE);
+    int h = std::clamp(int(std::ceil(source.size.y * scale)), 1, MAX_RASTER_SIDE);
+    const size_t row = size_t(w) * 4;
+    std::string key;
+    if (source.disk && source.disk->enabled()) {
+        // Everything the pixels depend on: the SVG, the size, and the libraries that draw it.
+        char text[160];
+        std::snprintf(text, sizeof text, "svg-raster 1 %016llx %zu %dx%d rsvg %s cairo %s",
+                      static_cast<unsigned long long>(source.hash), source.bytes.size(), w, h, LIBRSVG_VERSION,
+                      cairo_version_string());
+        key = text;
+        if (auto bytes = source.disk->read(key); bytes && bytes->size() == row * size_t(h)) {
             SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
             if (surface) {
-                svg_.reset();
                 for (int y = 0; y < h; ++y)
                     std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
-                                bytes->data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
+                                bytes->data() + size_t(y) * row, row);
                 return surface;
             }
         }
     }
-    if (!svg_) svg_ = SvgDocument::parse(svg_bytes_, label_);
-    if (!svg_) return nullptr;
-    SurfacePtr surface = svg_->render({scale, scale}, {}, w, h);
+    std::unique_ptr<SvgDocument> own;
+    if (!parsed) parsed = (own = SvgDocument::parse(source.bytes, source.label)).get();
+    if (!parsed) return nullptr;
+    SurfacePtr surface = parsed->render({scale, scale}, {}, w, h);
     ++svg_renders;
-    // The document is many times the size of its bytes; a later bucket parses it again.
-    svg_.reset();
     if (surface && !key.empty()) {
-        std::vector<uint8_t> bytes(size_t(w) * size_t(h) * 4);
+        std::vector<uint8_t> bytes(row * size_t(h));
         for (int y = 0; y < h; ++y)
-            std::memcpy(bytes.data() + size_t(y) * size_t(w) * 4,
-                        static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
-                        size_t(w) * 4);
-        disk_->write(key, bytes.data(), bytes.size());
+            std::memcpy(bytes.data() + size_t(y) * row,
+                        static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch), row);
+        source.disk->write(key, bytes.data(), bytes.size());
     }
     return surface;
 }
 
 uint64_t Texture::svg_render_count() { return svg_renders; }
 
+void Texture::prepare(int bucket) {
+    if (!is_vector() || rasters_.count(bucket) || pending_.count(bucket)) return;
+    pending_[bucket] =
+        WorkerPool::shared().run([source = vector_, bucket] { return rasterise(*source, bucket, nullptr); });
+}
+
+bool Texture::raster_ready(int bucket) const {
+    if (!is_vector() || rasters_.count(bucket)) return true;
+    auto found = pending_.find(bucket);
+    return found != pending_.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::collect(int bucket) {
+    auto found = pending_.find(bucket);
+    if (found == pending_.end()) return;
+    SurfacePtr surface = found->second.get();
+    pending_.erase(found);
+    svg_.reset();
+    if (surface) rasters_[bucket] = std::move(surface);
+}
+
 SDL_Surface* Texture::raster(int bucket) {
     if (!is_vector()) return pixels_.get();
+    collect(bucket);
     auto found = rasters_.find(bucket);
     if (found != rasters_.end()) return found->second.get();
-    SurfacePtr surface = make_raster(bucket);
+    SurfacePtr surface = rasterise(*vector_, bucket, svg_.get());
+    // The document is many times the size of its bytes; a later bucket parses it again.
+    svg_.reset();
     SDL_Surface* raw = surface.get();
     if (raw) rasters_[bucket] = std::move(surface);
     return raw;
@@ -192,9 +229,15 @@ SurfacePtr Texture::render_region_at(Rect2 source, int w, int h) {
     Rect2 region = source;
     SurfacePtr fetched;  // a bucket not held is made for this copy only
     if (is_vector()) {
-        int bucket = scale_bucket(std::max(w / source.size.x, h / source.size.y));
+        int bucket = bucket_for(source, w, h);
+        collect(bucket);
         auto held = rasters_.find(bucket);
-        pixels = held != rasters_.end() ? held->second.get() : (fetched = make_raster(bucket)).get();
+        if (held != rasters_.end()) {
+            pixels = held->second.get();
+        } else {
+            pixels = (fetched = rasterise(*vector_, bucket, svg_.get())).get();
+            svg_.reset();
+        }
         if (!pixels) return nullptr;
         float scale = bucket_scale(bucket);
         region = {source.position * scale, source.size * scale};

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -58,12 +59,19 @@ public:
     uint64_t id() const { return id_; }
 
     // --- vector rasters
-    bool is_vector() const { return !svg_bytes_.empty(); }
+    bool is_vector() const { return vector_ != nullptr; }
     // The bucket a draw scale falls in: the smallest power of √2 at or above it, clamped.
     static int scale_bucket(float scale);
     static float bucket_scale(int bucket);
+    // The bucket that holds `source` (texture units) drawn at w×h pixels.
+    static int bucket_for(Rect2 source, int w, int h);
     // The pixels to draw at bucket `bucket` (kept until released); a raster texture has only bucket 0.
+    // Waits for a raster being made on a worker.
     SDL_Surface* raster(int bucket);
+    // Starts making a bucket's raster on a worker thread, if it is neither held nor on its way.
+    void prepare(int bucket);
+    // Whether raster(bucket) would not wait nor rasterise.
+    bool raster_ready(int bucket) const;
     // Forgets the CPU copy of a bucket once a renderer holds its own (a raster texture keeps its pixels).
     void release_raster(int bucket);
     bool holds_raster(int bucket) const { return rasters_.count(bucket) != 0; }
@@ -79,20 +87,28 @@ public:
 private:
     Texture();
 
+    // What a vector texture's rasters are made from; shared with workers, never changed.
+    struct VectorSource {
+        std::string bytes;
+        std::string label;  // names the SVG in error lines
+        uint64_t hash = 0;
+        Vec2 size;
+        std::shared_ptr<const DiskCache> disk;
+    };
     static std::shared_ptr<Texture> from_svg(std::string bytes, const std::string& label,
                                              std::shared_ptr<const DiskCache> disk);
-    // A new raster of a bucket: from the disk cache, else rendered (and then cached).
-    SurfacePtr make_raster(int bucket);
-    std::string raster_key(int w, int h) const;
+    // A new raster of a bucket: from the disk cache, else rendered (and then cached), from
+    // `parsed` when given, else from a document parsed for it. Safe on a worker thread.
+    static SurfacePtr rasterise(const VectorSource& source, int bucket, const SvgDocument* parsed);
+    // A raster that is no longer being made is moved into the held ones.
+    void collect(int bucket);
 
     Vec2 size_;
-    SurfacePtr pixels_;      // raster textures only
-    std::string svg_bytes_;  // vector textures only
-    std::string label_;      // names the SVG in error lines
-    uint64_t svg_hash_ = 0;
-    std::unique_ptr<SvgDocument> svg_;  // parsed while rasters are being made
-    std::shared_ptr<const DiskCache> disk_;
+    SurfacePtr pixels_;  // raster textures only
+    std::shared_ptr<const VectorSource> vector_;
+    std::unique_ptr<SvgDocument> svg_;   // parsed for the size, until the first raster
     std::map<int, SurfacePtr> rasters_;  // vector textures, by bucket
+    std::map<int, std::future<SurfacePtr>> pending_;
     uint64_t version_ = 1;
     uint64_t id_;
 };

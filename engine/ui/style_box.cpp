@@ -110,6 +110,37 @@ Rect2 solid_core(Rect2 r, float radius) {
 }
 }  // namespace
 
+void StyleBox::draw_shadow(Canvas& canvas, Rect2 box, const std::optional<Rect2>& covered) const {
+    // A soft edge: nested translucent rings, each a shadow-coloured copy of the box
+    // grown a step more. They share their corner centres, so each band between two
+    // rings is drawn once in the colour the rings stacked there would give.
+    int rings = std::clamp(int(shadow_size / 2), 1, 4);
+    float ring_alpha = shadow_color.a / float(rings + 1);
+    auto stacked = [&](int n) { return shadow_color.with_alpha(1 - std::pow(1 - ring_alpha, float(n))); };
+    auto grow = [&](int i) { return shadow_size * float(i) / float(rings); };
+    Rect2 base = box;
+    base.position += shadow_offset;
+    float radius = clamp_radius(base, corner_radius);
+    fill(canvas, base.grow(grow(1)), radius + grow(1), stacked(rings), covered);
+    std::vector<Vec2> centres = corner_centres(base, radius);
+    for (int i = 2; i <= rings; ++i) {
+        float in = grow(i - 1), out = grow(i);
+        Color c = stacked(rings - i + 1);
+        float x0 = centres[0].x, x1 = centres[1].x, y0 = centres[0].y, y1 = centres[2].y;
+        float top = base.position.y, bottom = base.end().y, left = base.position.x, right = base.end().x;
+        fill_around(canvas, {x0, top - out, x1 - x0, out - in}, covered, c);
+        fill_around(canvas, {x0, bottom + in, x1 - x0, out - in}, covered, c);
+        fill_around(canvas, {left - out, y0, out - in, y1 - y0}, covered, c);
+        fill_around(canvas, {right + in, y0, out - in, y1 - y0}, covered, c);
+        for (int corner = 0; corner < 4; ++corner) {
+            std::vector<Vec2> band = arc(centres[corner], radius + out, corner);
+            std::vector<Vec2> inner = arc(centres[corner], radius + in, corner);
+            band.insert(band.end(), inner.rbegin(), inner.rend());
+            canvas.draw_polygon(band, c);
+        }
+    }
+}
+
 Rect2 StyleBox::content_rect(Rect2 box) const {
     Rect2 r = shrink(box, content_margin);
     r.size = {std::max(0.f, r.size.x), std::max(0.f, r.size.y)};
@@ -128,16 +159,7 @@ void StyleBox::draw(Canvas& canvas, Rect2 box) const {
     if (opaque_inside)
         covered =
             bordered && border_color.a * shown < 1 ? solid_core(inner, inner_radius) : solid_core(box, corner_radius);
-    if (shadow_color.a > 0 && shadow_size > 0) {
-        // A soft edge in a few translucent rings.
-        int rings = std::clamp(int(shadow_size / 2), 1, 4);
-        for (int i = rings; i >= 1; --i) {
-            float grow = shadow_size * float(i) / float(rings);
-            Rect2 r = box.grow(grow);
-            r.position += shadow_offset;
-            fill(canvas, r, corner_radius + grow, shadow_color.with_alpha(shadow_color.a / float(rings + 1)), covered);
-        }
-    }
+    if (shadow_color.a > 0 && shadow_size > 0) draw_shadow(canvas, box, covered);
     if (!bordered) {
         fill(canvas, box, corner_radius, bg_color);
         return;

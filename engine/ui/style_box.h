@@ -3,6 +3,8 @@
 // optional rounded corners, borders and a drop shadow, plus the margins that keep
 // content off its edges. A plain value, copied freely between themes and controls.
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -35,6 +37,10 @@ struct StyleBox {
     // --- drawing, in the item's local coordinates
     void draw(Canvas& canvas, Rect2 box) const;
     bool is_empty() const { return bg_color.a <= 0 && border_color.a <= 0 && shadow_color.a <= 0; }
+
+private:
+    // Nothing is drawn inside `covered`: the box covers it opaquely afterwards.
+    void draw_shadow(Canvas& canvas, Rect2 box, const std::optional<Rect2>& covered) const;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -52,8 +54,9 @@ bool OgvDecoder::open(const std::filesystem::path& path) {
     ogg_sync_init(&state_->sync);
     th_info_init(&state_->info);
     th_comment_init(&state_->comment);
-    if (!state_->file || !read_headers()) {
-        std::fprintf(stderr, "COULD NOT PLAY VIDEO: %s\n", path.c_str());
+    std::string why;
+    if (!state_->file || !read_headers(why)) {
+        std::fprintf(stderr, "COULD NOT PLAY VIDEO: %s%s\n", path.c_str(), why.empty() ? "" : (": " + why).c_str());
         close();
         return false;
     }
@@ -84,7 +87,7 @@ bool next_packet(OgvDecoder::State& s, ogg_packet& packet) {
 }
 }  // namespace
 
-bool OgvDecoder::read_headers() {
+bool OgvDecoder::read_headers(std::string& why) {
     State& s = *state_;
     ogg_packet packet;
     int headers = 0;
@@ -102,6 +105,12 @@ bool OgvDecoder::read_headers() {
         return false;
     }
     if (headers < 3 || !s.setup) return false;
+    // The header's size is the file's word: bound it before the decoder allocates for it.
+    if (s.info.frame_width > uint32_t(MAX_SIDE) || s.info.frame_height > uint32_t(MAX_SIDE)) {
+        why = "frame " + std::to_string(s.info.frame_width) + "x" + std::to_string(s.info.frame_height) +
+              " is larger than " + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE);
+        return false;
+    }
     s.decoder = th_decode_alloc(&s.info, s.setup);
     return s.decoder != nullptr && s.info.pic_width > 0 && s.info.pic_height > 0;
 }

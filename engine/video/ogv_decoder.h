@@ -14,12 +14,16 @@ namespace engine {
 
 class OgvDecoder {
 public:
+    // Frames wider or taller are refused before anything is allocated for them.
+    static constexpr int MAX_SIDE = 4096;
+
     OgvDecoder();
     ~OgvDecoder();
     OgvDecoder(const OgvDecoder&) = delete;
     OgvDecoder& operator=(const OgvDecoder&) = delete;
 
-    // False (with one error line naming the file) when it is no readable Theora clip.
+    // False (with one error line naming the file) when it is no readable Theora clip or
+    // its frame is larger than MAX_SIDE either way.
     bool open(const std::filesystem::path& path);
     bool is_open() const;
 
@@ -35,7 +39,8 @@ public:
     struct State;
 
 private:
-    bool read_headers();
+    // False with `why` set when the reason is worth a word beyond "no clip".
+    bool read_headers(std::string& why);
     void close();
 
     std::unique_ptr<State> state_;

@@ -14,12 +14,10 @@ using DS = DiseaseTypes::TYPES;
 using N = DamageTypes::NUM_ORGANS;
 
 XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
-XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 template <typename E>
 std::string quoted(E member) {
     return "\"" + std::string(enum_name(member)) + "\"";
 }
-XENOPSY_RESTRICT_FALSE_POSITIVE_END
 XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 // One organ of a species' body, numbered among the organs of its type.
@@ -200,17 +198,26 @@ private:
             if (record == catalogue_.ORGANS.end() || !record->second.vital)
                 fault(field + ".is_cause", organ_name_upper(harm.organ) + " is not vital: the body lives without it");
         }
-        if (harm.damage != DT::NONE && !left_by_limb_harm(*organ, harm.damage))
-            fault(field + ".damage", "no limb harm that reaches this organ leaves " + quoted(harm.damage));
+        if (harm.damage != DT::NONE) {
+            const auto sources = limb_harms_leaving(*organ, harm.damage);
+            if (sources.empty())
+                fault(field + ".damage", "no limb harm that reaches this organ leaves " + quoted(harm.damage));
+            // The time detector shows the organ's finding as old as the harm that left it.
+            else if (std::none_of(sources.begin(), sources.end(),
+                                  [&](const DamagedLimbs* source) { return source->how_long == harm.how_long; }))
+                fault(field + ".how_long", "differs from the limb harm that left " + quoted(harm.damage));
+        }
         if (harm.disease != DS::NONE) check_organ_disease(harm, *organ, field);
     }
 
-    bool left_by_limb_harm(const BodyOrgan& organ, DT damage) const {
-        return std::any_of(body_.damaged_limbs.begin(), body_.damaged_limbs.end(), [&](const auto& harm) {
+    std::vector<const DamagedLimbs*> limb_harms_leaving(const BodyOrgan& organ, DT damage) const {
+        std::vector<const DamagedLimbs*> sources;
+        for (const auto& harm : body_.damaged_limbs) {
             const auto record = catalogue_.DAMAGES.find(harm->damage);
-            return record != catalogue_.DAMAGES.end() && record->second.organ_damaged == damage &&
-                   reaches(*harm, organ);
-        });
+            if (record != catalogue_.DAMAGES.end() && record->second.organ_damaged == damage && reaches(*harm, organ))
+                sources.push_back(harm.get());
+        }
+        return sources;
     }
 
     void check_organ_disease(const DamagedOrgans& harm, const BodyOrgan& organ, const std::string& field) {

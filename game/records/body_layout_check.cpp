@@ -1,6 +1,7 @@
 #include "game/records/body_layout_check.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/restrict_false_positive.h"
@@ -43,6 +44,26 @@ bool contains(const std::vector<geometry::Polygon>& pieces, Vec2 point) {
     return false;
 }
 
+// The body numbers organs of one kind in scene order, the days in organ-set order: the
+// limbs holding a kind must come in the same order in both.
+void check_organ_numbers(const AlienParams& alien, const BodyLayout& body, const std::string& file,
+                         engine::FaultLog& log) {
+    std::map<OrganParams::TYPES, std::vector<LimbParams::LIMBS>> by_sets, by_scene;
+    for (const OrganSet& set : alien.organs)
+        for (OrganParams::TYPES organ : set.organs) by_sets[organ].push_back(set.limb);
+    for (const LimbLayout& limb : body.limbs)
+        for (const OrganSet& set : alien.organs)
+            if (set.limb == limb.limb)
+                for (OrganParams::TYPES organ : set.organs) by_scene[organ].push_back(set.limb);
+    for (const auto& [organ, limbs] : by_sets)
+        // A limb left out is reported on its own.
+        if (by_scene[organ].size() == limbs.size() && by_scene[organ] != limbs)
+            log.add(file, "limbs",
+                    "the limbs holding " + organ_name_upper(organ) +
+                        " come in another order than in the species' organ sets, so its organs would be numbered "
+                        "otherwise");
+}
+
 XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     if (body.race != alien.race)
@@ -57,6 +78,7 @@ void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::st
     }
     for (LimbParams::LIMBS limb : alien.limbs)
         if (!laid.contains(limb)) log.add(file, "limbs", "the species' limb " + quoted(limb) + " is not laid out");
+    check_organ_numbers(alien, body, file, log);
 }
 XENOPSY_RESTRICT_FALSE_POSITIVE_END
 

@@ -18,20 +18,34 @@ std::string Catalogue::get_limb(LimbParams::LIMBS limb) const {
     using L = LimbParams::LIMBS;
     auto numbered = [this](std::string_view key, char number) { return tr(key) + "(" + number + ")"; };
     switch (limb) {
-        case L::TORSO_1: return numbered(keys::TORSO, '1');
-        case L::TORSO_2: return numbered(keys::TORSO, '2');
-        case L::TORSO_3: return numbered(keys::TORSO, '3');
-        case L::HEAD_1: return numbered(keys::HEAD, '1');
-        case L::HEAD_2: return numbered(keys::HEAD, '2');
-        case L::ARM_1: return numbered(keys::ARM, '1');
-        case L::ARM_2: return numbered(keys::ARM, '2');
-        case L::LEG_1: return numbered(keys::LEG, '1');
-        case L::LEG_2: return numbered(keys::LEG, '2');
-        case L::LEG_3: return numbered(keys::LEG, '3');
-        case L::TAIL_1: return numbered(keys::TAIL, '1');
-        case L::APPENDAGE_1: return numbered(keys::APPENDAGE, '1');
-        case L::APPENDAGE_2: return numbered(keys::APPENDAGE, '2');
-        default: return std::string(enum_name(limb));
+        case L::TORSO_1:
+            return numbered(keys::TORSO, '1');
+        case L::TORSO_2:
+            return numbered(keys::TORSO, '2');
+        case L::TORSO_3:
+            return numbered(keys::TORSO, '3');
+        case L::HEAD_1:
+            return numbered(keys::HEAD, '1');
+        case L::HEAD_2:
+            return numbered(keys::HEAD, '2');
+        case L::ARM_1:
+            return numbered(keys::ARM, '1');
+        case L::ARM_2:
+            return numbered(keys::ARM, '2');
+        case L::LEG_1:
+            return numbered(keys::LEG, '1');
+        case L::LEG_2:
+            return numbered(keys::LEG, '2');
+        case L::LEG_3:
+            return numbered(keys::LEG, '3');
+        case L::TAIL_1:
+            return numbered(keys::TAIL, '1');
+        case L::APPENDAGE_1:
+            return numbered(keys::APPENDAGE, '1');
+        case L::APPENDAGE_2:
+            return numbered(keys::APPENDAGE, '2');
+        default:
+            return std::string(enum_name(limb));
     }
 }
 
@@ -54,9 +68,12 @@ std::string Catalogue::get_cond(RuleConditionParams::CONDITIONS condition) const
 
 std::string Catalogue::get_act(RuleActionParams::ACTIONS action) const {
     switch (action) {
-        case RuleActionParams::ACTIONS::DISPOSAL: return tr(keys::DISPOSITION);
-        case RuleActionParams::ACTIONS::DESTINATION: return tr(keys::CONTENTS);
-        case RuleActionParams::ACTIONS::CLEANING: return tr(keys::CLEANING);
+        case RuleActionParams::ACTIONS::DISPOSAL:
+            return tr(keys::DISPOSITION);
+        case RuleActionParams::ACTIONS::DESTINATION:
+            return tr(keys::CONTENTS);
+        case RuleActionParams::ACTIONS::CLEANING:
+            return tr(keys::CLEANING);
     }
     return std::string(enum_name(action));
 }
@@ -91,11 +108,16 @@ std::optional<DamageParams::TYPES> Catalogue::get_damage(DamageParams::TYPES id)
 std::optional<std::string> Catalogue::get_color(AlienParams::COLOR color) const {
     using C = AlienParams::COLOR;
     switch (color) {
-        case C::NONE: return "ffffff";
-        case C::RED: return "fc86ba";
-        case C::GREEN: return "57ac79";
-        case C::BLUE: return "5f9dd3";
-        default: return std::nullopt;
+        case C::NONE:
+            return "ffffff";
+        case C::RED:
+            return "fc86ba";
+        case C::GREEN:
+            return "57ac79";
+        case C::BLUE:
+            return "5f9dd3";
+        default:
+            return std::nullopt;
     }
 }
 

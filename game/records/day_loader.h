@@ -4,9 +4,9 @@
 // and harm records; the loader resolves those names to the records themselves, so a
 // report's cause is the very record the body holds. Every fault is one line in `log`.
 
+#include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
-#include "engine/content/fault_log.h"
 
 namespace xenopsy {
 

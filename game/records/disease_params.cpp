@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "game/records/text_keys.h"
-
 #include "game/records/damage_params.h"
+#include "game/records/text_keys.h"
 
 namespace xenopsy {
 
@@ -23,12 +22,18 @@ std::string DiseaseParams::str_target() const { return target == TARGET::NONE ? 
 std::string DiseaseParams::str_affect() const {
     using SUB = SubChangeParams::TYPES;
     switch (sub_changed) {
-        case SUB::NONE: return "NO AFFECT";
-        case SUB::SUB_0: return "❌ SUBSTANCE";
-        case SUB::SUB_LESS_NORM: return "🔽 SUBSTANCE";
-        case SUB::SUB_MORE_NORM: return "🔼 SUBSTANCE";
-        case SUB::HARM_ADDED: return "➕ HARMFUL SUBSTANCE";
-        case SUB::SAFE_ADDED: return "➕ NEUTRAL SUBSTANCE";
+        case SUB::NONE:
+            return "NO AFFECT";
+        case SUB::SUB_0:
+            return "❌ SUBSTANCE";
+        case SUB::SUB_LESS_NORM:
+            return "🔽 SUBSTANCE";
+        case SUB::SUB_MORE_NORM:
+            return "🔼 SUBSTANCE";
+        case SUB::HARM_ADDED:
+            return "➕ HARMFUL SUBSTANCE";
+        case SUB::SAFE_ADDED:
+            return "➕ NEUTRAL SUBSTANCE";
     }
     return "NO AFFECT";
 }

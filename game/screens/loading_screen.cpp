@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/scene_tree.h"
+#include "engine/render/renderer.h"
 #include "engine/task/signal_awaiter.h"
 #include "engine/task/task_scope.h"
 #include "engine/time/animation_player.h"
@@ -43,7 +45,29 @@ bool LoadingScreen::start_transition(const std::string& name) {
 
 void LoadingScreen::finish_transition(const std::string& name) {
     timer_->stop();
+    stop_holding();
     start(fade_out(animation_name(name)));
+}
+
+LoadingScreen::~LoadingScreen() { stop_holding(); }
+
+void LoadingScreen::hold_for_pictures() {
+    auto* renderer = get_tree() ? get_tree()->find_service<engine::Renderer>() : nullptr;
+    if (!renderer) return;
+    holding_ = &renderer->texture_cache();
+    holding_->set_gathering(true);
+    hold_frame_ = get_tree()->frame_count();
+}
+
+bool LoadingScreen::pictures_ready() const {
+    if (!holding_) return true;
+    // Drawn on two frames at least: a look that holds is baked on its second.
+    return get_tree() && get_tree()->frame_count() >= hold_frame_ + PICTURE_FRAMES && holding_->waiting() == 0;
+}
+
+void LoadingScreen::stop_holding() {
+    if (holding_) holding_->set_gathering(false);
+    holding_ = nullptr;
 }
 
 engine::Task<> LoadingScreen::fade_out(std::string name) {

@@ -23,13 +23,13 @@ GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLo
     return content;
 }
 
-void add_singletons(engine::SceneTree& tree, GameContent content) {
+void add_singletons(engine::SceneTree& tree, GameContent content, RunSettings run) {
     engine::Node* root = tree.root();
     root->make_child<SoundManager>();
     root->make_child<Global>();
     root->make_child<Data>(std::move(content.catalogue));
     root->make_child<LevelGenerator>();
-    root->make_child<SaveManager>();
+    root->make_child<SaveManager>(std::move(run.language));
     root->make_child<GameManager>(std::move(content.tuning), std::move(content.screens));
 }
 

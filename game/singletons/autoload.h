@@ -4,6 +4,9 @@
 // first, so that it sees every button; `Data` and the level generator are ready
 // before any screen; the game manager comes last and opens the splash.
 
+#include <optional>
+#include <string>
+
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
@@ -25,7 +28,12 @@ struct GameContent {
 // Reads the catalogue, the tuning values and the screens' layouts; faults go to `log`.
 GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLog& log);
 
+// What the command line decides for one run, over the player's settings.
+struct RunSettings {
+    std::optional<std::string> language;
+};
+
 // SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root.
-void add_singletons(engine::SceneTree& tree, GameContent content);
+void add_singletons(engine::SceneTree& tree, GameContent content, RunSettings run = {});
 
 }  // namespace xenopsy

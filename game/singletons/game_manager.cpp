@@ -6,6 +6,7 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
+#include "engine/task/waits.h"
 #include "engine/time/animation_player.h"
 #include "game/records/data_enums.h"
 #include "game/screens/loading_screen.h"
@@ -64,8 +65,12 @@ engine::Task<> GameManager::switch_scene(std::string new_scene, bool is_trans, b
     }
     // 2. Put the old screen away.
     if (engine::Node* old_scene = current_scene_.get()) put_away(old_scene, delete_old, keep_running);
-    // 3. The new screen becomes current.
+    // 3. The new screen becomes current; its pictures are made while it is dark.
     current_scene_ = add_child(screens_.create(new_scene));
+    if (LoadingScreen* fade = overlay.get()) {
+        fade->hold_for_pictures();
+        co_await engine::wait_until([&overlay] { return !overlay.get() || overlay.get()->pictures_ready(); });
+    }
     // 4. Lift the fade.
     if (LoadingScreen* fade = overlay.get()) fade->finish_transition();
 }

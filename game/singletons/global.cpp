@@ -5,6 +5,7 @@
 #include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
 #include "engine/scene2d/canvas_layer.h"
+#include "game/body/free_spot.h"
 #include "game/screens/tooltip_panel.h"
 #include "game/singletons/singleton.h"
 #include "game/tools/scanning_tool.h"
@@ -22,16 +23,7 @@ void Global::hover_mouse(bool is_entered) {
 
 engine::Node* Global::random_spot(const engine::Node* container) {
     if (!container || !get_tree()) return nullptr;
-    std::vector<engine::Node*> candidates;
-    for (const auto& child : container->get_children()) candidates.push_back(child.get());
-    // Occupied slots drop out one by one until a free one turns up.
-    while (!candidates.empty()) {
-        const auto index = static_cast<size_t>(get_tree()->random().pick_index(candidates));
-        engine::Node* spot = candidates[index];
-        if (spot->get_child_count() == 0) return spot;
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-    return nullptr;
+    return draw_free_spot(get_tree()->random(), *container, spot_rules::has_any_child);
 }
 
 // The canvas is always the full 1920×1080; the window letterboxes it.

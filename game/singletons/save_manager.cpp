@@ -9,9 +9,13 @@ namespace xenopsy {
 SaveManager& SaveManager::of(const engine::Node& from) { return singleton_of<SaveManager>(from.get_tree()); }
 SaveManager& SaveManager::of(const engine::SceneTree& tree) { return singleton_of<SaveManager>(&tree); }
 
-SaveManager::SaveManager() : engine::Node(NODE_NAME) {}
+SaveManager::SaveManager(std::optional<std::string> run_language)
+    : engine::Node(NODE_NAME), run_language_(std::move(run_language)) {}
 
-void SaveManager::load_game() { load_deafult(); }
+void SaveManager::load_game() {
+    load_deafult();
+    if (run_language_) Global::of(*this).language = *run_language_;
+}
 
 void SaveManager::load_deafult() {
     Global& global = Global::of(*this);

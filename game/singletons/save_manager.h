@@ -2,6 +2,9 @@
 // Reads and writes the player's settings and the snapshots of the playthrough.
 // Until the save file is written, every start begins from the defaults.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/node.h"
 
 namespace engine {
@@ -20,12 +23,17 @@ public:
     static constexpr double DEFAULT_VOLUME_DB = -6;
     static constexpr const char* DEFAULT_LANGUAGE = "en";
 
-    SaveManager();
+    // `run_language`, when given, replaces the player's language for this run.
+    explicit SaveManager(std::optional<std::string> run_language = std::nullopt);
 
-    // Fills the snapshots and the settings from the save file, or from the defaults without one.
+    // Fills the snapshots and the settings from the save file, or from the defaults
+    // without one; then the run's language, if it has one.
     void load_game();
     // No snapshot, every volume at -6 dB, English.
     void load_deafult();
+
+private:
+    std::optional<std::string> run_language_;
 };
 
 }  // namespace xenopsy

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/content_check.h"
 #include "game/records/catalogue_loader.h"
@@ -58,9 +59,13 @@ TEST(ShippedCatalogue, EveryPictureContentOrCodeNamesAndEveryBodyLayoutResolves)
 namespace {
 
 // A copy of the catalogue, with the rest of what the check reads: the tuning values,
-// the screens' layouts, the sounds and the texts.
+// the days, the screens' and bodies' layouts, the sounds, the texts, the theme, the
+// cursors and the clips.
 struct PlantedFault : PlantedContent {
-    void SetUp() override { copy_in({"catalogue", "game.json", "audio", "layouts/screens", "locale", "days"}); }
+    void SetUp() override {
+        copy_in({"catalogue", "game.json", "audio", "layouts/screens", "layouts/bodies", "locale", "ui",
+                 "images/cursors", "videos", "days"});
+    }
 };
 
 struct Plant {
@@ -102,10 +107,44 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "no translation (used by catalogue/damages.json)"},
         {"locale/ru.po", "msgid \"SETTINGS\"\nmsgstr \"Настройки\"\n", "", "locale/ru.po", "SETTINGS",
          "no translation of an English key"},
+        {"locale/pl.po", "msgid \"LANGUAGE\"", "msgid LANGUAGE", "locale/pl.po", "line 16", "expected a quoted string"},
+        // Sound recipes: an unknown field, a number out of range, a loop of hours.
+        {"audio/sounds/beam.json", "\"wave\": \"saw\", \"attack\"", "\"wave\": \"saw\", \"atack\"",
+         "audio/sounds/beam.json", "layers[0].atack", "unknown field"},
+        {"audio/sounds/beam.json", "\"frequency\": 640,", "\"frequency\": 64000,", "audio/sounds/beam.json",
+         "layers[1].frequency", "expected a number from 1 to 20000, found 64000"},
+        {"audio/music/music_1.json", "\"tempo\": 90", "\"tempo\": 1", "audio/music/music_1.json", "",
+         "a synthesised sound lasts at most 60 s"},
+        // Animations: a value of no kind, an unknown field.
+        {"layouts/screens/loading_screen.json", "{\"time\": 0.5, \"value\": 1}", "{\"time\": 0.5, \"value\": \"up\"}",
+         "layouts/screens/loading_screen.json", "fade_to_black.tracks[0].keys[1].value", "expected a colour"},
+        {"layouts/screens/loading_screen.json", "\"length\": 0.5,", "\"length\": 0.5, \"speed\": 2,",
+         "layouts/screens/loading_screen.json", "fade_to_black.speed", "unknown field"},
+        // Layout ranges: a draw order no int holds, a place off every canvas.
+        {"layouts/bodies/narl.json", "\"z\": 0,", "\"z\": 1e300,", "layouts/bodies/narl.json", "limbs[0].z",
+         "expected a whole number from -4096 to 4096, found 1e+300"},
+        {"layouts/screens/splash.json", "[960, 540]", "[960, 1e12]", "layouts/screens/splash.json", "logo_position",
+         "expected a point [x, y] from -8000 to 8000"},
+        {"ui/theme.json", "\"font_color\": \"48c6c9\"", "\"font_color\": \"teal\"", "ui/theme.json",
+         "colors.font_color", "expected a colour"},
+        {"images/cursors/hotspots.json", "\"grab\": [24, 24]", "\"grab\": [24, 1e9]", "images/cursors/hotspots.json",
+         "grab", "expected a point [x, y] from 0 to 256"},
+        // Money that would wrap, a key written twice, nesting past the limit.
+        {"game.json", "\"identity_reward\": 40", "\"identity_reward\": 18446744073709551615", "game.json",
+         "identity_reward", "expected a whole number from -1000000000 to 1000000000"},
+        {"game.json", "\"cause_reward\": 40,", "\"cause_reward\": 40, \"cause_reward\": 41,", "game.json",
+         "cause_reward", "repeated key"},
+        {"game.json", "\"quests\": []", "\"quests\": " + std::string(100000, '[') + std::string(100000, ']'),
+         "game.json", "", "nested deeper than 64 levels"},
+        // A clip that is no clip (the whole file replaced).
+        {"videos/sample.ogv", "", "OggS, and nothing more", "videos/sample.ogv", "", "not a playable Theora clip"},
     };
     for (const Plant& plant : plants) {
         SetUp();
-        replace(plant.file, plant.from, plant.to);
+        if (plant.from.empty())
+            std::ofstream(root / plant.file) << plant.to;
+        else
+            replace(plant.file, plant.from, plant.to);
         const engine::FaultLog log = run_content_check(engine::ContentPaths(root), {.pictures = false});
         EXPECT_TRUE(has_fault(log, plant.fault_file, plant.fault_field, plant.problem))
             << "planted " << plant.to << "; got:\n"

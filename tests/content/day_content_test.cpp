@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/records/body_layout_check.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_check.h"
 #include "game/records/day_loader.h"
@@ -129,6 +130,9 @@ TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
         {R"({"limb": "ARM_1",)",
          R"({"limb": "HEAD_1", "damage": "SEVERED", "why_not": "TIME_YOUNGER"}, {"limb": "ARM_1",)",
          "levels[0].body.damaged_limbs[1]", "reaches CEREVON(1), which lacks SEVERED"},
+        {R"({"organ": "Kardon", "damage": "LASER_SHOT"})",
+         R"({"organ": "Kardon", "damage": "LASER_SHOT", "how_long": "TWO_DAYS"})",
+         "levels[0].body.damaged_organs[0].how_long", "differs from the limb harm that left \"LASER_SHOT\""},
         // a disease stands in organs it strikes, after its harm, with its substance change
         {R"({"organ": "Kardon", "damage": "LASER_SHOT"})",
          R"({"organ": "Kardon", "damage": "LASER_SHOT", "disease": "MORBEXIS"})",
@@ -172,4 +176,24 @@ TEST_F(PlantedDay, DaysAreNumberedFromZeroWithoutGaps) {
     ASSERT_EQ(catalogue.DAYS.size(), 3u) << "indexed by the day, a gap left empty";
     EXPECT_EQ(catalogue.DAYS[2].levels.size(), 2u);
     EXPECT_TRUE(catalogue.DAYS[1].levels.empty());
+}
+
+// Findings name organs by their number among organs of a kind; the body counts them
+// limb by limb in its layout's order, so that order must agree with the organ sets.
+TEST_F(PlantedContent, OrganNumbersCountAlikeInTheLayoutAndTheOrganSets) {
+    copy_in({"catalogue", "layouts/bodies"});
+    replace("catalogue/aliens.json",
+            R"({ "limb": "LEG_1", "organs": ["Urixel"] },
+        { "limb": "LEG_2", "organs": ["Urixel"] })",
+            R"({ "limb": "LEG_2", "organs": ["Urixel"] },
+        { "limb": "LEG_1", "organs": ["Urixel"] })");
+    engine::FaultLog log;
+    const engine::ContentPaths paths(root);
+    Catalogue catalogue;
+    load_catalogue(paths, catalogue, log);
+    check_body_layouts(catalogue, paths, false, log);
+    EXPECT_TRUE(
+        has_fault(log, "layouts/bodies/droqeen.json", "limbs", "the limbs holding URIXEL come in another order"))
+        << describe(log);
+    EXPECT_FALSE(has_fault(log, "layouts/bodies/droqeen.json", "limbs", "SPLORA")) << describe(log);
 }

@@ -53,6 +53,11 @@ const GameSound GAME_SOUNDS[] = {
     {"audio/music/music_1.ogg", 20.0, 60.0, true},
 };
 
+// The most a sound's mean may be, in full scale (-34 dB). A low tone that dies
+// within a few periods keeps a little of its first half-wave; a pulse wave with an
+// offset showed 0.035 to 0.10.
+constexpr double MAX_MEAN = 0.02;
+
 float peak(const std::vector<float>& s) {
     float p = 0;
     for (float x : s) p = std::max(p, std::abs(x));
@@ -126,6 +131,16 @@ TEST_F(GameSounds, EverySoundFileInTheContentIsOneTheGameUses) {
         for (const auto& entry : fs::directory_iterator(root / folder))
             EXPECT_TRUE(used.contains(fs::relative(entry.path(), root).replace_extension().string()))
                 << entry.path() << " is not a sound the game plays";
+}
+
+TEST_F(GameSounds, NoneCarriesAnOffset) {
+    // An offset is inaudible but eats headroom and clicks where the sound starts and stops.
+    for (const GameSound& sound : GAME_SOUNDS) {
+        const std::vector<float>& s = load(sound.path)->samples();
+        double sum = 0;
+        for (float x : s) sum += x;
+        EXPECT_LT(std::abs(sum / double(s.size())), MAX_MEAN) << sound.path;
+    }
 }
 
 TEST_F(GameSounds, NoTwoSoundsAreTheSame) {

@@ -90,6 +90,9 @@ TEST_F(DiskCacheTest, SvgRastersComeBackFromTheCacheWithoutParsing) {
 
     auto second = Texture::from_svg_data(svg, disk);
     ASSERT_TRUE(second);
+    // Its size was kept too: it is not even parsed.
+    EXPECT_FALSE(second->holds_document());
+    EXPECT_EQ(second->size(), first->size());
     // A texture of the same bytes finds the raster on disk: nothing is rendered again.
     const uint64_t renders = Texture::svg_render_count();
     SDL_Surface* read = second->raster(Texture::scale_bucket(2));

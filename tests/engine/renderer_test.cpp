@@ -115,7 +115,7 @@ TEST_F(RenderTest, RotatedScaledAndSkewedSpritesCoverTheirArea) {
     skewed->set_skew(0.3f);
     auto* diamond = sprite(tree.root(), solid(100, 100, {1, 0, 0}), {1200, 300});
     diamond->set_rotation_degrees(45);  // corners reach 70.7 along the axes
-    for (int i = 0; i < 3; ++i) {  // live turns first, baked ones after
+    for (int i = 0; i < 3; ++i) {       // live turns first, baked ones after
         frame();
         EXPECT_EQ(at(1265, 300), RED) << "frame " << i;
         EXPECT_EQ(at(1200, 235), RED) << "frame " << i;
@@ -160,9 +160,8 @@ TEST_F(RenderTest, ResourcesPreferSvgAndShareLoads) {
 }
 
 TEST(Texture, SvgRasterAtScaleTwoHasTwiceThePixelsAndSharperEdges) {
-    auto svg = Texture::from_svg_data(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
-        R"(<circle cx="20" cy="15" r="12" fill="#ff0000"/></svg>)");
+    auto svg = Texture::from_svg_data(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                                      R"(<circle cx="20" cy="15" r="12" fill="#ff0000"/></svg>)");
     ASSERT_TRUE(svg);
     EXPECT_EQ(svg->size(), (Vec2{40, 30}));
     SDL_Surface* one = svg->raster(Texture::scale_bucket(1));
@@ -275,7 +274,7 @@ TEST(Renderer, LetterboxFitsTheCanvasAndMapsWindowPoints) {
         Rect2 box;
     } cases[] = {
         {1920, 1080, {0, 0, 1920, 1080}},
-        {1280, 800, {0, 40, 1280, 720}},    // 16:10: bars above and below
+        {1280, 800, {0, 40, 1280, 720}},     // 16:10: bars above and below
         {2560, 1080, {320, 0, 1920, 1080}},  // ultra-wide: bars at the sides
     };
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -334,4 +333,27 @@ TEST(Texture, SurfacesOfAnyFormatBecomeRgbaPixelsWithTheSameColours) {
     uint8_t r, g, b, a;
     SDL_GetRGBA(static_cast<uint32_t*>(pixels->pixels)[0], pixels->format, &r, &g, &b, &a);
     EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{10, 200, 30, 255}));
+}
+
+TEST_F(RenderTest, HeldLooksAreBakedForAllOnScreenWhateverTheirSum) {
+    // 300 turned sprites hold more pixels than any fixed budget of a few screens.
+    constexpr int SPRITES = 300;
+    auto texture = solid(256, 256, {0, 1, 0});
+    std::vector<Sprite2D*> shown, later;
+    for (int i = 0; i < 2 * SPRITES; ++i) {
+        Sprite2D* s = sprite(tree.root(), texture, {float(100 + i % 17 * 100), float(100 + i / 17 % 9 * 100)});
+        s->set_rotation_degrees(1 + 0.01f * float(i));
+        s->set_visible(i < SPRITES);
+        (i < SPRITES ? shown : later).push_back(s);
+    }
+    for (int i = 0; i < 3; ++i) frame();
+    const GpuTextureCache& cache = renderer->texture_cache();
+    EXPECT_EQ(cache.baked_count(), size_t(SPRITES));
+    EXPECT_GT(cache.baked_pixels(), int64_t(16) << 20);
+    // Another screen of as many: the bakes off the screen make room for it.
+    for (Sprite2D* s : shown) s->set_visible(false);
+    for (Sprite2D* s : later) s->set_visible(true);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_GE(cache.baked_count(), size_t(SPRITES));
+    EXPECT_LE(cache.baked_pixels(), cache.bake_budget());
 }

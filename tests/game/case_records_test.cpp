@@ -109,17 +109,26 @@ TEST(CaseNames, TwoListsOfInventedWords) {
     }
 }
 
+namespace {
+
+// A first name of the list, one blank and a surname of the list.
+bool is_random_name(const std::string& name) {
+    const auto blank = name.find(' ');
+    if (blank == std::string::npos) return false;
+    const auto& first = CaseParams::FIRST_NAMES;
+    const auto& last = CaseParams::SURNAMES;
+    return std::find(first.begin(), first.end(), name.substr(0, blank)) != first.end() &&
+           std::find(last.begin(), last.end(), name.substr(blank + 1)) != last.end();
+}
+
+}  // namespace
+
 TEST(CaseNames, ARandomNameIsAFirstNameAndASurname) {
     const auto names = tally([](engine::Random& random) { return CaseParams::str_random_name(random); });
     EXPECT_GT(names.size(), 500u) << "about 4830 names to draw from";
-    for (const auto& [name, count] : names) {
-        const auto blank = name.find(' ');
-        ASSERT_NE(blank, std::string::npos) << name;
-        EXPECT_NE(std::find(CaseParams::FIRST_NAMES.begin(), CaseParams::FIRST_NAMES.end(), name.substr(0, blank)),
-                  CaseParams::FIRST_NAMES.end());
-        EXPECT_NE(std::find(CaseParams::SURNAMES.begin(), CaseParams::SURNAMES.end(), name.substr(blank + 1)),
-                  CaseParams::SURNAMES.end());
-    }
+    for (const auto& [name, count] : names) EXPECT_TRUE(is_random_name(name)) << name;
+    engine::Random random(3);
+    EXPECT_TRUE(is_random_name(CaseParams::with_random_name(random).name));
     CaseParams named;
     named.name = "Abrevo Vexley";
     EXPECT_EQ(named.str_name(), "ABREVO VEXLEY");

@@ -49,7 +49,8 @@ TEST(CatalogueEnum, MembersKeepTheirStoredNumbers) {
     expect_members<AlienParams::COLOR>("COLOR", "NONE RED GREEN BLUE GRAY YELLOW");
     expect_members<AlienParams::HEIGHT>("HEIGHT", "NONE SHORT MEDIUM LONG");
     expect_members<LimbParams::LIMBS>(
-        "LIMBS", "NONE TORSO_1 HEAD_1 HEAD_2 ARM_1 ARM_2 LEG_1 LEG_2 TAIL_1 APPENDAGE_1 APPENDAGE_2 LEG_3 TORSO_2 TORSO_3");
+        "LIMBS",
+        "NONE TORSO_1 HEAD_1 HEAD_2 ARM_1 ARM_2 LEG_1 LEG_2 TAIL_1 APPENDAGE_1 APPENDAGE_2 LEG_3 TORSO_2 TORSO_3");
     expect_members<LimbParams::TYPES>("LimbParams::TYPES", "NONE TORSO HEAD ARM LEG TAIL WING APPENDAGE HORN");
     expect_members<OrganParams::TYPES>(
         "OrganParams::TYPES",
@@ -71,7 +72,8 @@ TEST(CatalogueEnum, MembersKeepTheirStoredNumbers) {
         "NONE NEURACIS ZYMOTOX HEPNEXIS INTROLIS OSCENICA SPLEXA DREPHORIA NOCTYMA PULMORAK CARDRYZE MORBEXIS "
         "THERMALAE VIRELLUS");
     expect_members<DiseaseParams::TARGET>("TARGET", "NONE ONE_SUB");
-    expect_members<SubChangeParams::TYPES>("SubChangeParams", "NONE SUB_0 SUB_LESS_NORM SUB_MORE_NORM HARM_ADDED SAFE_ADDED");
+    expect_members<SubChangeParams::TYPES>("SubChangeParams",
+                                           "NONE SUB_0 SUB_LESS_NORM SUB_MORE_NORM HARM_ADDED SAFE_ADDED");
     expect_members<FeatureParams::TYPES>("FeatureParams", "NONE MOLE SCAR PEARCING TATTOO BARCODE IMPLANT");
     expect_members<ItemParams::TYPES>("ItemParams", "NONE FILE JOB_CHIP ARTIFACT TRASH IMMORTALITY");
     expect_members<Damaged::TIME>("TIME", "LESS_DAY ONE_DAY TWO_DAYS THREE_DAYS MORE_THREE_DAYS");

@@ -82,10 +82,10 @@ struct GameWorld : testing::Test {
         return content;
     }
 
-    void start(xenopsy::GameContent content = test_content()) {
+    void start(xenopsy::GameContent content = test_content(), xenopsy::RunSettings run = {}) {
         harness = std::make_unique<engine::Harness>();
         tree().add_service(std::make_unique<engine::Audio>(dir));
-        xenopsy::add_singletons(tree(), std::move(content));
+        xenopsy::add_singletons(tree(), std::move(content), std::move(run));
     }
 
     engine::SceneTree& tree() { return harness->tree(); }
