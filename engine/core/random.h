@@ -13,7 +13,10 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) : engine_(seed), seed_(seed) {}
 
-    void seed(uint64_t s) { engine_.seed(s); seed_ = s; }
+    void seed(uint64_t s) {
+        engine_.seed(s);
+        seed_ = s;
+    }
     // Seeds from the wall clock; returns the seed so it can be logged.
     uint64_t randomize();
     uint64_t current_seed() const { return seed_; }
