@@ -174,7 +174,7 @@ void LevelScreen::order_levels() {
 
 int LevelScreen::level_count() const { return current_day ? int(current_day->levels.size()) : 0; }
 
-void LevelScreen::play(const char* sound) { SoundManager::of(*this).play_sound(sound, false); }
+void LevelScreen::play(const SoundPath& sound) { SoundManager::of(*this).play_sound(sound, false); }
 
 void LevelScreen::start_level() {
     if (report_) report_->_on_level_started();

@@ -17,6 +17,7 @@
 #include "engine/scene2d/node2d.h"
 #include "engine/task/task.h"
 #include "game/records/data_enums.h"
+#include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
 
@@ -53,9 +54,9 @@ public:
     static constexpr double LIGHT_SECONDS = 0.5;
     static constexpr double DAY_END_SECONDS = 1.5;
     static constexpr float LIT_ALPHA = 0.5f;
-    static constexpr const char* ARRIVAL_SOUND = "audio/sounds/levitating_1.wav";
-    static constexpr const char* LAST_SOUND = "audio/sounds/levitating.wav";
-    static constexpr const char* LIGHT_SOUND = "audio/sounds/light_start.ogg";
+    static inline const SoundPath ARRIVAL_SOUND{"audio/sounds/levitating_1.wav"};
+    static inline const SoundPath LAST_SOUND{"audio/sounds/levitating.wav"};
+    static inline const SoundPath LIGHT_SOUND{"audio/sounds/light_start.ogg"};
     // The day whose desk first shows the time detector.
     static constexpr int TIME_HINT_DAY = 4;
 
@@ -114,7 +115,7 @@ private:
     void start_level();
     engine::Task<> arrive();
     engine::Task<> end_day();
-    void play(const char* sound);
+    void play(const SoundPath& sound);
     int level_count() const;
 
     LevelLayout layout_;

@@ -10,6 +10,7 @@
 
 #include "engine/scene2d/node2d.h"
 #include "game/records/picture_paths.h"
+#include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
 
@@ -44,9 +45,9 @@ public:
     static constexpr const char* READY_FEEDBACK = "3ac678";
     static constexpr const char* PICTURE_FLASH = "d5fedc";
     static constexpr const char* GREEN_BLINK = "green_blink";
-    static constexpr const char* PULL_SOUND = "audio/sounds/lever_1.wav";
-    static constexpr const char* REFUSAL_SOUND = "audio/sounds/choice_dark.wav";
-    static constexpr const char* READY_SOUND = "audio/sounds/beam.ogg";
+    static inline const SoundPath PULL_SOUND{"audio/sounds/lever_1.wav"};
+    static inline const SoundPath REFUSAL_SOUND{"audio/sounds/choice_dark.wav"};
+    static inline const SoundPath READY_SOUND{"audio/sounds/beam.ogg"};
     // The symbols on the lamps, so that they read without their colours.
     static inline const PicturePath READY_SYMBOL{"images/icons/check.png"};
     static inline const PicturePath NOT_READY_SYMBOL{"images/icons/cross.png"};

@@ -95,7 +95,7 @@ TEST_F(LeverTest, TheLastAnswerInPlaysTheBeamAndTintsTheGreenLamp) {
     global().cause_selected.emit(answers()->cause.get());
     EXPECT_EQ(lever().get_green_lamp().get_self_modulate(), engine::Color::hex(Lever::READY_FEEDBACK));
     frames(1);
-    EXPECT_TRUE(playing(Lever::READY_SOUND));
+    EXPECT_TRUE(playing(Lever::READY_SOUND.value()));
 }
 
 }  // namespace

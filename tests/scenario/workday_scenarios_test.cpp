@@ -60,7 +60,7 @@ TEST_F(WorkdayScenario, WithoutACauseThePullIsRefusedWithItsSoundAndRedFlashes) 
     frames(Lever::HOLD_FRAMES);
     EXPECT_EQ(red.get_self_modulate(), engine::Color::hex(Lever::REFUSAL_FLASH));
     harness->frame();
-    EXPECT_TRUE(playing(Lever::REFUSAL_SOUND));
+    EXPECT_TRUE(playing(Lever::REFUSAL_SOUND.value()));
     // Flash, lit, flash, lit, a quarter second each.
     std::vector<engine::Color> tints;
     for (int i = 0; i < 60; ++i) {
