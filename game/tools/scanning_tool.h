@@ -6,6 +6,8 @@ namespace xenopsy {
 
 class ScanningTool {
 public:
+    static constexpr const char* GROUP = "tools";
+
     // The tool is armed.
     bool scanning_mode = false;
 
