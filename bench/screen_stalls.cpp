@@ -66,8 +66,8 @@ void report(benchmark::State& state, const std::string& name, const Frames& f) {
 // --- the game
 
 bool menu_is_current(engine::SceneTree& tree) {
-    engine::Node* scene = xenopsy::GameManager::of(tree).get_current_scene();
-    return scene && scene->get_name() == "MainMenu";
+    engine::Node* screen = xenopsy::GameManager::of(tree).get_current_scene();
+    return screen && screen->get_name() == "MainMenu";
 }
 
 // Frames paced at 60 per second as in a window, so work started on workers (the menu's

@@ -53,6 +53,8 @@ public:
     virtual void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
                               const DrawTextureOptions& options = {}) = 0;
     virtual void draw_rect(Rect2 rect, Color color, bool filled = true, float width = 1) = 0;
+    // Many filled rectangles of one colour at once (one call into SDL for them all).
+    virtual void draw_rects(const std::vector<Rect2>& rects, Color color) = 0;
     virtual void draw_line(Vec2 from, Vec2 to, Color color, float width = 1) = 0;
     // A filled convex or concave polygon (triangulated by the renderer).
     virtual void draw_polygon(const std::vector<Vec2>& points, Color color) = 0;

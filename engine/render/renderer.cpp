@@ -151,8 +151,10 @@ std::unique_ptr<Renderer> Renderer::create_window(const std::string& title, int 
 }
 
 bool Renderer::has_vsync() const {
+    // SDL's software renderer reports vsync but presents without waiting (measured on 2.26).
     SDL_RendererInfo info{};
-    return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE) &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 std::unique_ptr<Renderer> Renderer::create_headless() {

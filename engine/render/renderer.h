@@ -72,6 +72,7 @@ public:
     void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
                       const DrawTextureOptions& options = {}) override;
     void draw_rect(Rect2 rect, Color color, bool filled = true, float width = 1) override;
+    void draw_rects(const std::vector<Rect2>& rects, Color color) override;
     void draw_line(Vec2 from, Vec2 to, Color color, float width = 1) override;
     void draw_polygon(const std::vector<Vec2>& points, Color color) override;
     void draw_polyline(const std::vector<Vec2>& points, Color color, float width = 1, bool closed = false) override;

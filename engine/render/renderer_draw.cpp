@@ -184,6 +184,23 @@ void Renderer::draw_rect(Rect2 rect, Color color, bool filled, float width) {
         draw_polyline(corners, color, width, true);
 }
 
+void Renderer::draw_rects(const std::vector<Rect2>& rects, Color color) {
+    if (clipped_out() || rects.empty()) return;
+    Color c = color * modulate_;
+    if (c.a8() == 0) return;
+    std::vector<SDL_FRect> pixels(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (!pixel_rect(rects[i], pixels[i])) {
+            // Turned: each one its own pair of triangles.
+            for (const Rect2& r : rects) draw_rect(r, color);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r8(), c.g8(), c.b8(), c.a8());
+    SDL_RenderFillRectsF(renderer_, pixels.data(), int(pixels.size()));
+}
+
 void Renderer::draw_line(Vec2 from, Vec2 to, Color color, float width) { draw_polyline({from, to}, color, width); }
 
 void Renderer::draw_polygon(const std::vector<Vec2>& points, Color color) {

@@ -55,10 +55,10 @@ bool contains(Rect2 outer, Rect2 r) {
 }
 
 // What is left of `r` outside `hole`, as up to four rectangles.
-void fill_around(Canvas& canvas, Rect2 r, const std::optional<Rect2>& hole, Color color) {
+void add_around(std::vector<Rect2>& out, Rect2 r, const std::optional<Rect2>& hole) {
     if (r.size.x <= 0 || r.size.y <= 0) return;
     if (!hole || !r.intersects(*hole)) {
-        canvas.draw_rect(r, color);
+        out.push_back(r);
         return;
     }
     float x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
@@ -69,32 +69,50 @@ void fill_around(Canvas& canvas, Rect2 r, const std::optional<Rect2>& hole, Colo
                             {x0, hy0, hx0 - x0, hy1 - hy0},
                             {hx1, hy0, x1 - hx1, hy1 - hy0}};
     for (const Rect2& piece : pieces)
-        if (piece.size.x > 0 && piece.size.y > 0) canvas.draw_rect(piece, color);
+        if (piece.size.x > 0 && piece.size.y > 0) out.push_back(piece);
 }
 
-// A rounded rectangle as pieces the software renderer draws cheaply: rectangles for
-// the middle and the edges, a small triangle fan in each corner (a polygon of the
-// whole shape is rasterised over all its area). Nothing is drawn inside `hole`, which
-// the caller covers with something opaque afterwards.
+// The quarter ring of corner `corner` (clockwise from the top left) between radii
+// `inner` and `outer` round `centre`, as one span a pixel row, each row's ends where
+// the circles cross its middle. Whole-pixel ends keep neighbouring rings seamless.
+void add_corner(std::vector<Rect2>& out, Vec2 centre, float inner, float outer, int corner) {
+    bool top = corner < 2, left = corner == 0 || corner == 3;
+    int first = int(std::floor(top ? centre.y - outer : centre.y));
+    int last = int(std::ceil(top ? centre.y : centre.y + outer));
+    for (int y = first; y < last; ++y) {
+        float dy = std::fabs(float(y) + 0.5f - centre.y);
+        if ((top ? float(y) + 0.5f > centre.y : float(y) + 0.5f < centre.y) || dy >= outer) continue;
+        float far = std::sqrt(outer * outer - dy * dy);
+        float near = dy < inner ? std::sqrt(inner * inner - dy * dy) : 0;
+        float a = std::round(left ? centre.x - far : centre.x + near);
+        float b = std::round(left ? centre.x - near : centre.x + far);
+        if (b > a) out.push_back({a, float(y), b - a, 1});
+    }
+}
+
+// A rounded rectangle as rectangles, which the software renderer fills cheaply (a
+// polygon is rasterised over all its area): the middle and the edges, and a span a
+// row in each corner. Nothing is drawn inside `hole`, which the caller covers with
+// something opaque afterwards.
 void fill(Canvas& canvas, Rect2 r, float radius, Color color, const std::optional<Rect2>& hole = {}) {
     if (r.size.x <= 0 || r.size.y <= 0 || color.a <= 0) return;
     radius = clamp_radius(r, radius);
+    std::vector<Rect2> rects;
     if (radius < 0.5f) {
-        fill_around(canvas, r, hole, color);
+        add_around(rects, r, hole);
+        canvas.draw_rects(rects, color);
         return;
     }
     float x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
-    fill_around(canvas, {x0, y0 + radius, x1 - x0, y1 - y0 - 2 * radius}, hole, color);
-    fill_around(canvas, {x0 + radius, y0, x1 - x0 - 2 * radius, radius}, hole, color);
-    fill_around(canvas, {x0 + radius, y1 - radius, x1 - x0 - 2 * radius, radius}, hole, color);
+    add_around(rects, {x0, y0 + radius, x1 - x0, y1 - y0 - 2 * radius}, hole);
+    add_around(rects, {x0 + radius, y0, x1 - x0 - 2 * radius, radius}, hole);
+    add_around(rects, {x0 + radius, y1 - radius, x1 - x0 - 2 * radius, radius}, hole);
     std::vector<Vec2> centres = corner_centres(r, radius);
     for (int corner = 0; corner < 4; ++corner) {
         Vec2 at{corner == 1 || corner == 2 ? x1 - radius : x0, corner >= 2 ? y1 - radius : y0};
-        if (hole && contains(*hole, {at, {radius, radius}})) continue;
-        std::vector<Vec2> fan = arc(centres[corner], radius, corner);
-        fan.insert(fan.begin(), centres[corner]);
-        canvas.draw_polygon(fan, color);
+        if (!hole || !contains(*hole, {at, {radius, radius}})) add_corner(rects, centres[corner], 0, radius, corner);
     }
+    canvas.draw_rects(rects, color);
 }
 
 Rect2 shrink(Rect2 r, const Sides& s) {
@@ -125,19 +143,15 @@ void StyleBox::draw_shadow(Canvas& canvas, Rect2 box, const std::optional<Rect2>
     std::vector<Vec2> centres = corner_centres(base, radius);
     for (int i = 2; i <= rings; ++i) {
         float in = grow(i - 1), out = grow(i);
-        Color c = stacked(rings - i + 1);
         float x0 = centres[0].x, x1 = centres[1].x, y0 = centres[0].y, y1 = centres[2].y;
         float top = base.position.y, bottom = base.end().y, left = base.position.x, right = base.end().x;
-        fill_around(canvas, {x0, top - out, x1 - x0, out - in}, covered, c);
-        fill_around(canvas, {x0, bottom + in, x1 - x0, out - in}, covered, c);
-        fill_around(canvas, {left - out, y0, out - in, y1 - y0}, covered, c);
-        fill_around(canvas, {right + in, y0, out - in, y1 - y0}, covered, c);
-        for (int corner = 0; corner < 4; ++corner) {
-            std::vector<Vec2> band = arc(centres[corner], radius + out, corner);
-            std::vector<Vec2> inner = arc(centres[corner], radius + in, corner);
-            band.insert(band.end(), inner.rbegin(), inner.rend());
-            canvas.draw_polygon(band, c);
-        }
+        std::vector<Rect2> band;
+        add_around(band, {x0, top - out, x1 - x0, out - in}, covered);
+        add_around(band, {x0, bottom + in, x1 - x0, out - in}, covered);
+        add_around(band, {left - out, y0, out - in, y1 - y0}, covered);
+        add_around(band, {right + in, y0, out - in, y1 - y0}, covered);
+        for (int corner = 0; corner < 4; ++corner) add_corner(band, centres[corner], radius + in, radius + out, corner);
+        canvas.draw_rects(band, stacked(rings - i + 1));
     }
 }
 

@@ -65,7 +65,7 @@ void Body::enter_tree() {
 }
 
 void Body::assemble() {
-    // 1. The species scene.
+    // The species scene.
     auto species = data_->ALIENS.find(body_resource->alien);
     if (species == data_->ALIENS.end()) return;
     const BodyLayout& layout = content_->layout(species->second.scene);
@@ -75,7 +75,7 @@ void Body::assemble() {
     add_features();
     add_limb_damages();
     add_insides();
-    // 5. Every view lists every limb, so the buttons wait for the last view.
+    // Every view lists every limb, so the buttons wait for the last view.
     for (Limb* limb : get_limbs())
         if (Insides* view = limb->get_insides()) view->show_insides_btn();
     add_dirt();
@@ -84,7 +84,7 @@ void Body::assemble() {
     add_soul_wind();
 }
 
-// --- 2. features
+// --- features
 
 void Body::add_feature(Limb& limb, FeatureParams::TYPES kind) {
     auto feature = data_->FEATURES.find(kind);
@@ -118,7 +118,7 @@ void Body::add_features() {
     add_feature(*limb, r_feature);
 }
 
-// --- 3. damages on limbs
+// --- damages on limbs
 
 void Body::add_limb_damages() {
     const engine::Color species_tint = [&] {
@@ -145,7 +145,6 @@ void Body::add_limb_damages() {
             if (kind == DamageTypes::TYPES::IMPACTED || kind == DamageTypes::TYPES::METAL_SHOT ||
                 kind == DamageTypes::TYPES::METAL_STABBED)
                 mark->set_modulate(species_tint);
-            // In "damages" before the draw, so the spot rule sees it once placed.
             mark->add_to_group("damages");
             place_in_free_spot(*random_, *spot_holder(*limb), std::move(mark), spot_rules::holds_mark_of("damages", 2),
                                NO_SPACE_DAMAGE);
@@ -153,12 +152,12 @@ void Body::add_limb_damages() {
     }
 }
 
-// --- 4. insides
+// --- insides
 
 Insides* Body::make_insides(Limb& limb) {
     auto record = data_->LIMB_RECORDS.find(limb.limb);
     const LimbParams::TYPES kind = record == data_->LIMB_RECORDS.end() ? LimbParams::TYPES::NONE : record->second.type;
-    auto view = std::make_unique<Insides>(limb.limb, kind, content_->insides);
+    auto view = std::make_unique<Insides>(limb.limb, kind, limb.get_picture(), content_->insides);
     view->add_to_group(Insides::GROUP);
     view->set_visible(false);
     Insides* made = limb.add_child(std::move(view));
@@ -221,7 +220,7 @@ void Body::add_insides() {
     }
 }
 
-// --- 6. dirt
+// --- dirt
 
 void Body::add_dirt_mark(Limb& limb) {
     auto mark = std::make_unique<DamageMark>(DamageMark::DIRT_NAME);
@@ -252,7 +251,7 @@ void Body::add_dirt() {
     }
 }
 
-// --- 7. loose limbs in the tray
+// --- loose limbs in the tray
 
 void Body::add_loose_limbs() {
     auto* level = BodyLevel::of(this);
@@ -292,7 +291,7 @@ void Body::add_loose_limbs() {
     }
 }
 
-// --- 8. occupation and job tag
+// --- occupation and job tag
 
 void Body::add_job_tag() {
     using O = CaseParams::OCCUPATIONS;
@@ -341,7 +340,7 @@ void Body::add_job_tag() {
     }
 }
 
-// --- 9. the wind on a "Soul" case
+// --- the wind on a "Soul" case
 
 void Body::add_soul_wind() {
     const int day = manager_->CURRENT_DAY;

@@ -27,7 +27,7 @@ void load_insides(ContentReader& top, InsidesLayout& out) {
     read_rect(top, "black", out.black);
     if (auto image = top.field("limb_image")) {
         image->read("position", out.limb_image_position, PLACE);
-        image->read("scale", out.limb_image_scale, engine::between(0.05f, 10.0f));
+        image->read("box", out.limb_image_box, engine::between(1.0f, 4000.0f));
         image->read("tint", out.limb_image_tint);
     }
     read_rect(top, "label", out.label);

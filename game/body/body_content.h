@@ -27,7 +27,7 @@ struct InsidesLayout {
     std::string panel;
     engine::Rect2 black;
     engine::Vec2 limb_image_position;
-    float limb_image_scale = 1;
+    engine::Vec2 limb_image_box{900, 420};
     engine::Color limb_image_tint = engine::WHITE;
     engine::Rect2 label;
     engine::Rect2 buttons;

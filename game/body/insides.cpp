@@ -1,9 +1,12 @@
 #include "game/body/insides.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_router.h"
 #include "engine/render/resources.h"
+#include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
@@ -39,13 +42,12 @@ std::vector<Insides*> views_of(engine::SceneTree* tree) {
 
 }  // namespace
 
-Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, const InsidesLayout& layout)
-    : engine::CanvasLayer(NODE_NAME, LAYER), limb(limb), layout_(layout), kind_(kind) {
+Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string picture, const InsidesLayout& layout)
+    : engine::CanvasLayer(NODE_NAME, LAYER), limb(limb), layout_(layout), kind_(kind), picture_(std::move(picture)) {
     root_ = make_child<engine::Node2D>("View");
     root_->make_child<engine::Sprite2D>("Panel");
     image_ = root_->make_child<engine::Sprite2D>("Image");
     image_->set_position(layout.limb_image_position);
-    image_->set_scale({layout.limb_image_scale, layout.limb_image_scale});
     image_->set_self_modulate(layout.limb_image_tint);
     // Slot pictures lie apart from the slots, so a slot's only child is what it holds.
     auto* slot_pictures = root_->make_child<engine::Node2D>("Slots");
@@ -78,8 +80,12 @@ void Insides::enter_tree() {
     label_->set_text(data.get_limb(limb));
     if (auto* resources = get_tree()->find_service<engine::Resources>()) {
         root_->get_node_as<engine::Sprite2D>("Panel")->set_texture(resources->load_texture(layout_.panel));
-        if (data.LIMB_RECORDS.count(limb))
-            image_->set_texture(resources->load_texture(data.LIMB_RECORDS.at(limb).image));
+        if (auto picture = resources->load_texture(picture_)) {
+            const engine::Vec2 size = picture->size();
+            const float fit = std::min(layout_.limb_image_box.x / size.x, layout_.limb_image_box.y / size.y);
+            image_->set_texture(picture);
+            image_->set_scale({fit, fit});
+        }
         auto slot = resources->load_texture(layout_.slot_image);
         for (const auto& picture : root_->get_node("Slots")->get_children())
             static_cast<engine::Sprite2D*>(picture.get())->set_texture(slot);

@@ -6,6 +6,7 @@
 // Escape. It lives on a layer of its own, so it keeps to the screen while the table moves.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/node_ref.h"
@@ -40,7 +41,8 @@ public:
     static constexpr const char* SWITCH_SOUND = "audio/sounds/insides_opened.wav";
     static constexpr const char* CLOSE_SOUND = "audio/sounds/drop_2.wav";
 
-    Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, const InsidesLayout& layout);
+    // `picture` is the limb's own picture, shown opened.
+    Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string picture, const InsidesLayout& layout);
 
     LimbParams::LIMBS limb;
     bool is_opened = false;
@@ -85,6 +87,7 @@ private:
     std::vector<engine::Button*> buttons_;
     const InsidesLayout& layout_;
     LimbParams::TYPES kind_;
+    std::string picture_;
 };
 
 }  // namespace xenopsy

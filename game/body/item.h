@@ -31,8 +31,12 @@ public:
 
     void ready() override;
 
+    static constexpr float DRAG_PREVIEW_SIZE = 64;
+
 protected:
     bool hidden_from_extraction() const override { return is_severed; }
+    // Drags its record, for the display to take.
+    void _on_pressed_unarmed() override;
 };
 
 }  // namespace xenopsy

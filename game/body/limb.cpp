@@ -8,20 +8,13 @@
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/body_level.h"
 #include "game/body/insides.h"
+#include "game/body/joint.h"
 #include "game/body/outline.h"
 
 namespace xenopsy {
 
-Joint::Joint(LimbParams::LIMBS joins_to, float radius) : engine::Area2D("Joint"), joins_to(joins_to) {
-    add_shape(engine::Shape2D::circle(radius));
-    area_entered.connect(this, [this](engine::Area2D* other) {
-        auto* limb = other && other->get_name() == "Area" ? dynamic_cast<Limb*>(other->get_parent()) : nullptr;
-        if (limb && limb->limb == this->joins_to) joined = true;
-    });
-}
-
 Limb::Limb(const LimbLayout& layout, engine::Vec2 shadow_offset, engine::Resources* resources)
-    : engine::Node2D(std::string(enum_name(layout.limb))), limb(layout.limb) {
+    : engine::Node2D(std::string(enum_name(layout.limb))), limb(layout.limb), picture_(layout.image) {
     set_position(layout.position);
     set_z_index(layout.z);
     shadow_ = make_child<engine::Sprite2D>("Shadow");

@@ -5,6 +5,7 @@
 // open; the autopsy tool opens the limb's own view (its child `Insides`).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/area2d.h"
@@ -23,14 +24,6 @@ struct InputEvent;
 namespace xenopsy {
 
 class Insides;
-
-// Where a limb attaches to another; `joined` holds while that limb's area overlaps it.
-class Joint : public engine::Area2D {
-public:
-    Joint(LimbParams::LIMBS joins_to, float radius);
-    LimbParams::LIMBS joins_to;
-    bool joined = true;
-};
 
 class Limb : public engine::Node2D {
 public:
@@ -51,6 +44,8 @@ public:
     // The limb's insides view, when it has one.
     Insides* get_insides() const;
     bool is_severed() const;
+    // The path of its picture.
+    const std::string& get_picture() const { return picture_; }
 
     void enter_tree() override;
 
@@ -64,6 +59,7 @@ private:
     engine::Sprite2D* image_ = nullptr;
     engine::Area2D* area_ = nullptr;
     bool connected_ = false;
+    std::string picture_;
 };
 
 }  // namespace xenopsy

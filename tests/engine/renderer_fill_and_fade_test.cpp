@@ -61,6 +61,22 @@ int differing(SDL_Surface* a, SDL_Surface* b, int tolerance = 0, bool with_alpha
     return n;
 }
 
+// The largest colour difference of the two frames, each averaged over 5×5 pixels.
+int blurred_difference(SDL_Surface* a, SDL_Surface* b) {
+    int worst = 0;
+    for (int y = 2; y + 2 < a->h; ++y)
+        for (int x = 2; x + 2 < a->w; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    Rgba p = pixel(a, x + dx, y + dy), q = pixel(b, x + dx, y + dy);
+                    sum[0] += p.r - q.r, sum[1] += p.g - q.g, sum[2] += p.b - q.b;
+                }
+            for (int s : sum) worst = std::max(worst, std::abs(s) / 25);
+        }
+    return worst;
+}
+
 }  // namespace
 
 TEST_F(RenderTest, OpaqueFillsGiveThePixelsOfBlendedOnes) {
@@ -204,9 +220,10 @@ TEST(StyleBox, PanelsLookLikeTheirWholePolygons) {
             renderer->render(tree);
             frames[way] = renderer->capture();
         }
-        // SDL's triangles leave the odd pixel beside a corner piece's straight edge; the
-        // shapes and colours are the same.
-        EXPECT_LT(differing(frames[0].get(), frames[1].get(), 40, false), 8);
-        EXPECT_LT(differing(frames[0].get(), frames[1].get(), 3, false), 400);
+        // Corner arcs may run a pixel apart (rows of spans against SDL's generous
+        // triangles): seen through a 5×5 blur nothing differs by more than such an edge
+        // does, where a missing or doubled piece would differ by its whole colour.
+        EXPECT_LT(blurred_difference(frames[0].get(), frames[1].get()), 60);
+        EXPECT_LT(differing(frames[0].get(), frames[1].get(), 3, false), 1000);
     }
 }

@@ -83,6 +83,10 @@ double differing(SDL_Surface* a, SDL_Surface* b, int tolerance) {
 }  // namespace
 
 TEST(RendererKinds, AcceleratedFramesLookLikeSoftwareOnes) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's GL leaks at unload, past where LeakSanitizer can name the library.
+    GTEST_SKIP() << "GL drivers are not checked under AddressSanitizer";
+#endif
     auto software = Renderer::create_headless();
     ASSERT_TRUE(software);
     Frame expected = draw(*software);

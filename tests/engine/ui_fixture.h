@@ -27,6 +27,7 @@ public:
         draws.push_back({texture, {transform().xform(dest.position), dest.size}});
     }
     void draw_rect(Rect2, Color, bool, float) override {}
+    void draw_rects(const std::vector<Rect2>&, Color) override {}
     void draw_line(Vec2, Vec2, Color, float) override {}
     void draw_polygon(const std::vector<Vec2>&, Color) override {}
     void draw_polyline(const std::vector<Vec2>&, Color, float, bool) override {}

@@ -221,6 +221,33 @@ TEST_F(BodyObjects, FocusWalksTheLimbButtonsAndWrapsBothWays) {
     EXPECT_EQ(head->current_index, 0);
 }
 
+// A tool's scan area over an organ outlines it, just behind its picture; the extraction
+// tool shows none on a severed organ.
+TEST_F(BodyObjects, AToolsScanAreaOutlinesWhatItPassesOver) {
+    Organ* organ = torso_organ();
+    auto* tool = level->make_child<engine::Node2D>("Tool");
+    tool->add_to_group("tools");
+    auto* scan = tool->make_child<engine::Area2D>("ScanArea");
+    scan->add_shape(engine::Shape2D::circle(10));
+    scan->set_position({-5000, -5000});
+    frames(2);
+    EXPECT_EQ(organ->find_child("Outline", false), nullptr);
+
+    scan->set_position(*organ->get_area()->get_shape_center());
+    frames(2);
+    ASSERT_NE(organ->find_child("Outline", false), nullptr);
+    EXPECT_EQ(organ->get_child(1)->get_name(), "Outline");
+    scan->set_position({-5000, -5000});
+    frames(2);
+    EXPECT_EQ(organ->find_child("Outline", false), nullptr);
+
+    level->extraction = tool;
+    organ->damage.push_back(DamageTypes::TYPES::SEVERED);
+    scan->set_position(*organ->get_area()->get_shape_center());
+    frames(2);
+    EXPECT_EQ(organ->find_child("Outline", false), nullptr);
+}
+
 TEST(ObjectPlace, TheNearestNamedHolderDecidesInOrderKeepDispositionObservation) {
     struct Case {
         std::vector<const char*> path;  // from the top down to the object's holder

@@ -47,6 +47,7 @@ public:
     const xenopsy::CaseParams* case_ = nullptr;
     engine::Node2D* tray = nullptr;
     std::vector<std::string> calls;
+    const engine::Node* extraction = nullptr;
 
     bool is_tool_armed() const override { return active.has_value(); }
     bool is_active(TOOLS tool) const override { return active == tool; }
@@ -70,7 +71,7 @@ public:
     void drop_object(engine::Area2D& area) override { calls.push_back("drop " + area.get_parent()->get_name()); }
     void cleanning_start(xenopsy::DamageMark&) override { calls.push_back("clean start"); }
     void cleaning_stop(xenopsy::DamageMark&) override { calls.push_back("clean stop"); }
-    const engine::Node* get_extraction_tool() const override { return nullptr; }
+    const engine::Node* get_extraction_tool() const override { return extraction; }
 };
 
 struct BodyWorld : GameWorld {
