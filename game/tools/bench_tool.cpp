@@ -9,6 +9,7 @@
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
+#include "game/body/outline.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/tool_level.h"
@@ -122,6 +123,8 @@ void BenchTool::activate_scanning_mode() {
     shadow_->hide();
     set_z_index(ARMED_Z);
     image_->set_modulate(ARMED_TINT);
+    // The outline tells the armed tool apart without its colour.
+    show_outline(*this, *image_);
     SoundManager::of(*this).play_sound(ARM_SOUND, false);
     move_to({get_position().x, last_pos.y - RISE}, [this] {
         if (auto* level = ToolLevel::of(this)) {
@@ -142,6 +145,7 @@ void BenchTool::deactivate_scanning_mode() {
         shadow_->show();
         set_z_index(rest_z_);
         image_->set_modulate(engine::WHITE);
+        hide_outline(*this);
         SoundManager::of(*this).play_sound(DISARM_SOUND, false);
         scanning_mode = false;
         if (level) level->set_active_tool(ToolLevel::NO_TOOL);

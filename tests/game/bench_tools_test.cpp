@@ -9,6 +9,7 @@
 #include "engine/scene2d/sprite2d.h"
 #include "engine/ui/label.h"
 #include "game/body/organ.h"
+#include "game/body/outline.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/extraction_tool.h"
 #include "game/tools/tool_level.h"
@@ -73,7 +74,8 @@ struct BenchTools : BodyWorld {
     }
     bool at_rest(const BenchTool& tool) const {
         return !tool.scanning_mode && tool.get_position() == tool.last_pos && tool.get_z_index() == 0 &&
-               tool.get_image()->get_modulate() == engine::WHITE && tool.get_shadow()->is_visible();
+               tool.get_image()->get_modulate() == engine::WHITE && tool.get_shadow()->is_visible() &&
+               !tool.find_child(OUTLINE_NAME, false);
     }
     engine::Node2D* drop_zone(const char* name) {
         auto* zone = tools->make_child<engine::Node2D>(name);
@@ -105,6 +107,7 @@ TEST_F(BenchTools, AKeyArmsOnlyOnceTheRiseHasEndedAndPressedAgainPutsTheToolBack
     EXPECT_FLOAT_EQ(autopsy->get_scale().x, BenchTool::LIFT_SCALE);
     EXPECT_EQ(autopsy->get_image()->get_modulate(), BenchTool::ARMED_TINT);
     EXPECT_FALSE(autopsy->get_shadow()->is_visible());
+    EXPECT_NE(autopsy->find_child(OUTLINE_NAME, false), nullptr);
 
     harness->key_press(engine::Key::Num2);
     harness->advance(MOVED);
