@@ -12,10 +12,17 @@
 
 namespace app {
 
-void start_game(engine::SceneTree& tree, const std::optional<std::string>& language) {
+bool start_game(engine::SceneTree& tree, const std::optional<std::string>& language, std::optional<int> day) {
     const engine::ContentPaths paths(engine::find_content_root(XENOPSY_CONTENT_DIR, APP_NAME));
     engine::FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{language});
+    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    const size_t days = content.catalogue.DAYS.size();
+    if (day && size_t(*day) >= days) {
+        std::fprintf(stderr, "xenopsy: no working day %d: the content has days 0 to %d\n", *day, int(days) - 1);
+        return false;
+    }
+    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{language, day});
+    return true;
 }
 
 std::vector<std::string> game_locales() {

@@ -21,6 +21,7 @@ struct Options {
     bool check_content = false;         // only check the content and exit with its verdict
     std::optional<int> page;            // the page of a demo that has several, from 1
     std::string scenario;               // a scenario file to play through, headless
+    std::optional<int> day;             // start working this day at once, from 0
 };
 
 // Reads the command line into `options`; `locales` are the languages the content

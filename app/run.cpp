@@ -74,7 +74,7 @@ int run_tree(const Options& options) {
     if (!renderer) return 1;
 
     if (options.demo.empty()) {
-        start_game(tree, options.locale);
+        if (!start_game(tree, options.locale, options.day)) return 2;
     } else {
         const DemoBuild built = build_demo(options, tree);
         if (built == DemoBuild::Unknown)

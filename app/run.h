@@ -7,7 +7,7 @@
 namespace app {
 
 // The process exit code: 0 on a normal end (or a passed scenario), 1 when SDL cannot start (or the
-// scenario fails), 2 for a bad demo name or page or scenario file.
+// scenario fails), 2 for a bad demo name or page, a faulty scenario file or a day the content lacks.
 int run(const Options& options);
 
 }  // namespace app

@@ -26,7 +26,7 @@ int play_scenario(const Options& options) {
         renderer->present();
         return renderer->screenshot(path);
     });
-    start_game(harness.tree(), options.locale);
+    if (!start_game(harness.tree(), options.locale, options.day)) return 2;
 
     const engine::ScenarioResult result = engine::run_scenario(*scenario, harness);
     if (!result.passed()) std::fprintf(stderr, "%s\n", result.failure.c_str());

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "engine/audio/audio.h"
-#include "game/effects/beeper.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
@@ -14,21 +12,20 @@
 #include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
+#include "game/records/sound_paths.h"
 #include "game/records/translation_check.h"
 #include "game/screens/game_screens.h"
-#include "game/singletons/sound_manager.h"
+#include "game/screens/level_layout.h"
 
 namespace xenopsy {
 
 namespace {
 
-// The sounds the game plays by itself, whatever the screen.
-void check_interface_sounds(const engine::ContentPaths& paths, engine::FaultLog& log) {
-    std::vector<std::string> sounds = {SoundManager::CLICK_SOUND, SoundManager::REFUSAL_SOUND};
-    for (const auto* list : {&SoundManager::TRACKS, &SoundManager::AMBIENTS, &Beeper::SOUNDS})
-        sounds.insert(sounds.end(), list->begin(), list->end());
-    for (const auto& sound : sounds)
-        if (!paths.resolve(sound, engine::Audio::sound_extensions())) log.add(sound, "", "sound not found");
+// The sounds code names; a fault names the constant's declaration.
+void check_code_sounds(const engine::ContentPaths& paths, engine::FaultLog& log) {
+    for (const SoundPath* sound : code_sound_paths())
+        if (!paths.resolve(sound->value(), engine::Audio::sound_extensions()))
+            log.add(sound->declared_at(), "SoundPath", "\"" + sound->value() + "\" not found");
 }
 
 // The pictures code names; a fault names the constant's declaration.
@@ -51,12 +48,13 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
         check_code_pictures(paths, log);
+        check_level_layout_pictures(paths, log);
     }
     check_translations(catalogue, paths, log);
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
-    check_interface_sounds(paths, log);
+    check_code_sounds(paths, log);
     check_engine_content(paths, log);
     return log;
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/decibels.h"
+#include "engine/core/restrict_false_positive.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
 #include "engine/render/resources.h"
@@ -83,9 +84,7 @@ public:
 class DropTarget : public Panel {
 public:
     DropTarget(std::string name, bool accepts) : Panel(std::move(name)), accepts_(accepts) {}
-    bool can_drop_data(Vec2, const std::any& data) override {
-        return accepts_ && std::any_cast<std::string>(&data);
-    }
+    bool can_drop_data(Vec2, const std::any& data) override { return accepts_ && std::any_cast<std::string>(&data); }
     void drop_data(Vec2, const std::any& data) override { dropped = *std::any_cast<std::string>(&data); }
     void draw(Canvas& canvas) override {
         StyleBox box = get_style();
@@ -104,14 +103,16 @@ private:
 class GrowingText : public Node {
 public:
     explicit GrowingText(AutoSizeLabel* label) : Node("GrowingText"), label_(label) {}
+    XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
     void process(double) override {
-        static constexpr const char* WORDS[] = {"Specimen", "of", "a", "very", "long", "and", "most", "unusual",
-                                                "alien", "species", "from", "the", "outer", "rim"};
+        static constexpr const char* WORDS[] = {"Specimen", "of",    "a",       "very", "long", "and",   "most",
+                                                "unusual",  "alien", "species", "from", "the",  "outer", "rim"};
         int n = int(get_tree()->time_seconds() * 6) % 28;
         std::string text;
         for (int i = 0; i <= n / 2; ++i) text += (i ? " " : "") + std::string(WORDS[i % 14]);
         label_->set_text(text);
     }
+    XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 private:
     AutoSizeLabel* label_;
@@ -129,7 +130,8 @@ public:
         Vec2 a = from_->get_global_rect().center(), b = to_->get_global_rect().center();
         if (step_ == 0 && t > 0.5) {
             router.push(InputEvent::mouse_motion(a, {}));
-            router.push(InputEvent::mouse_button(a, MouseButton::Left, true, InputEvent::button_bit(MouseButton::Left)));
+            router.push(
+                InputEvent::mouse_button(a, MouseButton::Left, true, InputEvent::button_bit(MouseButton::Left)));
             ++step_;
         }
         if (step_ == 1 && t > 0.6) {
@@ -199,8 +201,8 @@ OptionButton* build_buttons(Node* ui, Resources& resources) {
 void build_sound(Node* ui, SceneTree& tree) {
     auto* col = section(ui, "Sound", {40, 530, 760, 250});
     auto* grid = col->make_child<GridContainer>("Buses", 3);
-    const char* buses[][2] = {{"Sound", "audio/demo/chime.ogg"}, {"Music", "audio/demo/loop.ogg"},
-                              {"Ambient", "audio/demo/hum.ogg"}};
+    const char* buses[][2] = {
+        {"Sound", "audio/demo/chime.ogg"}, {"Music", "audio/demo/loop.ogg"}, {"Ambient", "audio/demo/hum.ogg"}};
     const double start[] = {0.8, 0.55, 0.35};
     for (int i = 0; i < 3; ++i) {
         small(grid, buses[i][0])->set_custom_minimum_size({150, 0});
@@ -236,9 +238,9 @@ void build_pictures(Node* ui, Resources& resources) {
     auto* col = section(ui, "Pictures", {40, 800, 760, 240});
     auto* row = col->make_child<HBoxContainer>("Modes");
     const std::pair<const char*, StretchMode> modes[] = {
-        {"scale", StretchMode::Scale},        {"tile", StretchMode::Tile},
-        {"keep", StretchMode::Keep},          {"centred", StretchMode::KeepCentered},
-        {"aspect", StretchMode::KeepAspect},  {"aspect c.", StretchMode::KeepAspectCentered}};
+        {"scale", StretchMode::Scale},       {"tile", StretchMode::Tile},
+        {"keep", StretchMode::Keep},         {"centred", StretchMode::KeepCentered},
+        {"aspect", StretchMode::KeepAspect}, {"aspect c.", StretchMode::KeepAspectCentered}};
     auto tile = resources.load_texture("images/demo/tile.png");
     auto specimen = resources.load_texture("images/demo/specimen.png");
     for (auto& [name, mode] : modes) {
@@ -260,10 +262,11 @@ void build_texts(Node* ui) {
     auto* rich = col->make_child<RichTextLabel>("Rich");
     rich->set_fit_content(true);
     rich->set_font_size(26);
-    rich->set_text("[center][b]Autopsy report[/b][/center]\nCause: [color=yellow]blunt trauma[/color], "
-                   "[u]confirmed[/u].\nOrgans: [color=#c9bc53]4[/color] of [color=c94f4f]5[/color] found.\n"
-                   "[wave amp=50 freq=4]The specimen is still warm…[/wave]\nBrackets: [lb]b[rb] stay text; "
-                   "[bogus] too. A long line wraps at the width of the label without cutting any words.");
+    rich->set_text(
+        "[center][b]Autopsy report[/b][/center]\nCause: [color=yellow]blunt trauma[/color], "
+        "[u]confirmed[/u].\nOrgans: [color=#c9bc53]4[/color] of [color=c94f4f]5[/color] found.\n"
+        "[wave amp=50 freq=4]The specimen is still warm…[/wave]\nBrackets: [lb]b[rb] stay text; "
+        "[bogus] too. A long line wraps at the width of the label without cutting any words.");
 
     auto* fit = section(ui, "Fitting label", {840, 530, 520, 250});
     auto* growing = fit->make_child<AutoSizeLabel>("Growing");

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/restrict_false_positive.h"
+
 namespace engine {
 
 namespace {
@@ -60,6 +62,7 @@ private:
         if (!open_.empty() && open_.back().array) ++open_.back().elements;
     }
     // "a.b[2].c" down to the current key or element.
+    XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
     std::string path() const {
         std::string text;
         for (const Open& open : open_) {
@@ -72,6 +75,7 @@ private:
         }
         return text;
     }
+    XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
     const std::string& file_;
     FaultLog& log_;

@@ -3,6 +3,7 @@
 // and by --seed, so a run can be replayed.
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -12,7 +13,10 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) : engine_(seed), seed_(seed) {}
 
-    void seed(uint64_t s) { engine_.seed(s); seed_ = s; }
+    void seed(uint64_t s) {
+        engine_.seed(s);
+        seed_ = s;
+    }
     // Seeds from the wall clock; returns the seed so it can be logged.
     uint64_t randomize();
     uint64_t current_seed() const { return seed_; }
@@ -30,10 +34,10 @@ public:
     void shuffle(std::vector<T>& v) {
         for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(range_int(0, int64_t(i) - 1))]);
     }
-    // A random element's index, or -1 for an empty list.
-    template <typename T>
-    int64_t pick_index(const std::vector<T>& v) {
-        return v.empty() ? -1 : range_int(0, int64_t(v.size()) - 1);
+    // A random element's index, or -1 for an empty list (a vector, an array).
+    template <typename List>
+    int64_t pick_index(const List& list) {
+        return std::empty(list) ? -1 : range_int(0, int64_t(std::size(list)) - 1);
     }
 
 private:

@@ -24,6 +24,9 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"right_click", Kind::RightClick},
     {"click_node", Kind::ClickNode},
     {"key", Kind::Key},
+    {"hold_key", Kind::HoldKey},
+    {"hold", Kind::Hold},
+    {"drag", Kind::Drag},
     {"wait_for", Kind::WaitFor},
     {"expect_node", Kind::ExpectNode},
     {"expect_no_node", Kind::ExpectNoNode},
@@ -44,6 +47,8 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 constexpr Limits<double> SECONDS{0, 3600};
 // Canvas points: a few canvases either way.
 constexpr Limits<float> POINT{-100000, 100000};
+// Frames a hold or drag lasts: up to the longest step.
+constexpr Limits<int> FRAMES{1, 3600 * 60};
 
 // Reads a node path: text that is not empty.
 void read_path(ContentReader& value, std::string& out) {
@@ -69,7 +74,16 @@ void read_value(ContentReader& value, ScenarioStep& step) {
             read_path(value, step.path);
             return;
         case Kind::Key:
+        case Kind::HoldKey:
             value.get(step.key, std::span<const std::pair<const char*, Key>>(KEYS));
+            return;
+        case Kind::Hold:
+            if (value.get(step.point, POINT)) step.release_point = step.point;
+            return;
+        case Kind::Drag:
+            if (value.size() != 2) return value.fault("expected [[x, y], [x, y]], from and to");
+            value.element(0).get(step.point, POINT);
+            value.element(1).get(step.release_point, POINT);
             return;
         case Kind::ExpectText:
             if (value.size() != 2) return value.fault("expected [node path, text]");
@@ -85,12 +99,26 @@ void read_value(ContentReader& value, ScenarioStep& step) {
     }
 }
 
-// Reads one step: exactly one kind, and wait_for's timeout.
+bool holds(Kind kind) { return kind == Kind::HoldKey || kind == Kind::Hold || kind == Kind::Drag; }
+
+// The frames of a hold or drag, and where a hold lets go.
+void read_hold_fields(ContentReader& object, ScenarioStep& step) {
+    if (auto frames = object.field("frames", false)) {
+        if (!holds(step.kind)) return frames->fault("unknown field (only hold_key, hold and drag have one)");
+        frames->get(step.frames, FRAMES);
+    }
+    if (auto release = object.field("release_at", false)) {
+        if (step.kind != Kind::Hold) return release->fault("unknown field (only hold has one)");
+        release->get(step.release_point, POINT);
+    }
+}
+
+// Reads one step: exactly one kind, wait_for's timeout and the fields of a hold.
 void read_step(ContentReader& object, ScenarioStep& step) {
     if (!object.is_object()) return object.fault("expected an object such as {\"advance\": 1}");
     const char* kind_name = nullptr;
     object.each_field([&](const std::string& field, ContentReader& value) {
-        if (field == "timeout") return;
+        if (field == "timeout" || field == "frames" || field == "release_at") return;
         const char* found = nullptr;
         for (auto [name, kind] : KINDS)
             if (field == name) {
@@ -108,6 +136,7 @@ void read_step(ContentReader& object, ScenarioStep& step) {
         if (step.kind != Kind::WaitFor) return timeout->fault("unknown field (only wait_for has one)");
         if (timeout->get(step.seconds, SECONDS) && step.seconds == 0) timeout->fault("expected seconds above 0");
     }
+    read_hold_fields(object, step);
 }
 
 bool is_shown(const Node* node) {
@@ -156,6 +185,18 @@ private:
                 harness_.key_press(step.key);
                 harness_.key_release(step.key);
                 return {};
+            case Kind::HoldKey:
+                harness_.key_press(step.key);
+                if (!frames(step.frames)) return watchdog_expired();
+                harness_.key_release(step.key);
+                return {};
+            case Kind::Hold:
+                harness_.mouse_press(step.point);
+                if (!frames(step.frames)) return watchdog_expired();
+                harness_.mouse_release(step.release_point);
+                return {};
+            case Kind::Drag:
+                return drag(step);
             case Kind::WaitFor:
                 return wait_for(step.path, step.seconds);
             case Kind::ExpectNode:
@@ -185,6 +226,21 @@ private:
         ++frames_;
         harness_.frame();
         return true;
+    }
+    bool frames(int count) {
+        for (int i = 0; i < count; ++i)
+            if (!frame()) return false;
+        return true;
+    }
+    // The pointer goes from the press to the release in even steps, one a frame.
+    std::string drag(const ScenarioStep& step) {
+        harness_.mouse_press(step.point);
+        for (int i = 1; i <= step.frames; ++i) {
+            harness_.mouse_move(step.point + (step.release_point - step.point) * (float(i) / float(step.frames)));
+            if (!frame()) return watchdog_expired();
+        }
+        harness_.mouse_release(step.release_point);
+        return {};
     }
     std::string watchdog_expired() const {
         std::ostringstream out;

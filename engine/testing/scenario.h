@@ -16,6 +16,10 @@
 //           {"right_click": [960, 540]},
 //           {"click_node": "/root/Menu/Exit"},     // the centre of a shown node
 //           {"key": "Escape"},                     // press and release: Space, Tab, Escape, Enter, 1-4, F11
+//           {"hold_key": "Space", "frames": 20},   // pressed for that many frames, then released
+//           {"hold": [960, 540], "frames": 20, "release_at": [100, 100]},  // the left button; released
+//                                                  // where it was pressed unless release_at says elsewhere
+//           {"drag": [[100, 100], [900, 500]], "frames": 10},  // press, move over the frames, release
 //           {"wait_for": "/root/Menu", "timeout": 5},  // frame by frame until shown (timeout default 5)
 //           {"expect_node": "/root/Menu"},         // there and shown
 //           {"expect_no_node": "/root/Splash"},    // not in the tree at all
@@ -25,8 +29,9 @@
 //       ]
 //   }
 //
-// Each step holds exactly one kind; any other field (but wait_for's timeout) is
-// refused when loading. Steps count from 1 in every message.
+// Each step holds exactly one kind; any other field (but wait_for's timeout, the
+// frames of a hold or drag, and a hold's release_at) is refused when loading. Steps
+// count from 1 in every message.
 
 #include <filesystem>
 #include <optional>
@@ -49,6 +54,9 @@ struct ScenarioStep {
         RightClick,
         ClickNode,
         Key,
+        HoldKey,
+        Hold,
+        Drag,
         WaitFor,
         ExpectNode,
         ExpectNoNode,
@@ -57,12 +65,15 @@ struct ScenarioStep {
         Screenshot
     };
     static constexpr double DEFAULT_TIMEOUT = 5;
+    static constexpr int DEFAULT_FRAMES = 10;
 
     Kind kind = Kind::Advance;
-    double seconds = 0;  // advance; wait_for's timeout
-    Vec2 point;          // move, click, right_click
-    std::string path;    // a node path; the screenshot's file
-    std::string text;    // expect_text
+    double seconds = 0;           // advance; wait_for's timeout
+    Vec2 point;                   // move, click, right_click; where a hold or drag presses
+    Vec2 release_point;           // where a hold or drag releases
+    int frames = DEFAULT_FRAMES;  // hold_key, hold, drag
+    std::string path;             // a node path; the screenshot's file
+    std::string text;             // expect_text
     Key key = Key::None;
     bool quit = false;  // expect_quit
 

@@ -227,6 +227,6 @@ void Insides::fade_out() {
         .set_ease(engine::Ease::Out);
 }
 
-void Insides::play(const char* sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
+void Insides::play(const SoundPath& sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
 
 }  // namespace xenopsy

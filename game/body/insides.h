@@ -12,6 +12,7 @@
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "game/records/limb_params.h"
+#include "game/records/sound_paths.h"
 
 namespace engine {
 class Button;
@@ -37,9 +38,9 @@ public:
     static constexpr double BRIGHTEN_SECONDS = 0.1;
     static constexpr float BUTTON_WIDTH = 100;
     static constexpr float BUTTON_HEIGHT = 50;
-    static constexpr const char* OPEN_SOUND = "audio/sounds/pickup.ogg";
-    static constexpr const char* SWITCH_SOUND = "audio/sounds/insides_opened.wav";
-    static constexpr const char* CLOSE_SOUND = "audio/sounds/drop_2.wav";
+    static inline const SoundPath OPEN_SOUND{"audio/sounds/pickup.ogg"};
+    static inline const SoundPath SWITCH_SOUND{"audio/sounds/insides_opened.wav"};
+    static inline const SoundPath CLOSE_SOUND{"audio/sounds/drop_2.wav"};
 
     // `picture` is the limb's own picture, shown opened.
     Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string picture, const InsidesLayout& layout);
@@ -75,7 +76,7 @@ public:
 
 private:
     void move_to(engine::Vec2 place, std::function<void()> then);
-    void play(const char* sound, bool pitch);
+    void play(const SoundPath& sound, bool pitch);
 
     engine::Node2D* root_ = nullptr;
     engine::Sprite2D* image_ = nullptr;

@@ -251,6 +251,6 @@ void TableObject::_on_area_exited(engine::Area2D* other) {
     if (other && other->get_name() == "ScanArea") hide_outline(*this);
 }
 
-void TableObject::play(const char* sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
+void TableObject::play(const SoundPath& sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }
 
 }  // namespace xenopsy

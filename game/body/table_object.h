@@ -10,6 +10,7 @@
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/node2d.h"
 #include "game/records/data_enums.h"
+#include "game/records/sound_paths.h"
 
 namespace engine {
 class Area2D;
@@ -30,10 +31,10 @@ public:
     static constexpr double FLASH_SECONDS = 0.5;
     static constexpr float FULL_SIZE = 1;
     static constexpr float TRAY_SIZE = 0.5;
-    static constexpr const char* WOOSH_SOUND = "audio/sounds/woosh-1.ogg";
-    static constexpr const char* BONE_SOUND = "audio/sounds/bone_breaking.wav";
-    static constexpr const char* TELEPORT_SOUND = "audio/sounds/levitating_1.wav";
-    static constexpr const char* LOCKED_SOUND = "audio/sounds/ui_locked.wav";
+    static inline const SoundPath WOOSH_SOUND{"audio/sounds/woosh-1.ogg"};
+    static inline const SoundPath BONE_SOUND{"audio/sounds/bone_breaking.wav"};
+    static inline const SoundPath TELEPORT_SOUND{"audio/sounds/levitating_1.wav"};
+    static inline const SoundPath LOCKED_SOUND{"audio/sounds/ui_locked.wav"};
     static constexpr const char* FLOATING = "floating";
 
     explicit TableObject(std::string name);
@@ -80,7 +81,7 @@ private:
     void _on_area_entered(engine::Area2D* other);
     void _on_area_exited(engine::Area2D* other);
     bool answers_extraction() const;
-    void play(const char* sound, bool pitch);
+    void play(const SoundPath& sound, bool pitch);
     void arrive(engine::Node* destination, bool into_zone);
     void refuse();
 

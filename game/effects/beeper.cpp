@@ -5,8 +5,6 @@
 
 namespace xenopsy {
 
-const std::vector<std::string> Beeper::SOUNDS = {"audio/sounds/triple-beep.wav", "audio/sounds/boop.wav"};
-
 Beeper::Beeper(std::string name) : engine::AudioStreamPlayer(std::move(name)) {
     timer_ = make_child<engine::Timer>("BeepTimer");
     timer_->timeout.connect(this, [this] { _on_timer_timeout(); });
@@ -15,7 +13,7 @@ Beeper::Beeper(std::string name) : engine::AudioStreamPlayer(std::move(name)) {
 void Beeper::ready() { timer_->start(get_tree()->random().range_float(MIN_PERIOD_SECONDS, MAX_PERIOD_SECONDS)); }
 
 void Beeper::_on_timer_timeout() {
-    set_stream_path(SOUNDS[size_t(get_tree()->random().pick_index(SOUNDS))]);
+    set_stream_path(SOUNDS[size_t(get_tree()->random().pick_index(SOUNDS))].value());
     play();
 }
 

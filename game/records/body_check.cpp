@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/restrict_false_positive.h"
+
 namespace xenopsy {
 
 namespace {
@@ -11,10 +13,12 @@ using DT = DamageTypes::TYPES;
 using DS = DiseaseTypes::TYPES;
 using N = DamageTypes::NUM_ORGANS;
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 template <typename E>
 std::string quoted(E member) {
     return "\"" + std::string(enum_name(member)) + "\"";
 }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 // One organ of a species' body, numbered among the organs of its type.
 struct BodyOrgan {
@@ -260,6 +264,7 @@ private:
 
 }  // namespace
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 void check_body(const BodyParams& body, const Catalogue& catalogue, const std::string& file, const std::string& path,
                 engine::FaultLog& log) {
     const auto species = catalogue.ALIENS.find(body.alien);
@@ -267,5 +272,6 @@ void check_body(const BodyParams& body, const Catalogue& catalogue, const std::s
         return log.add(file, path + ".alien", "\"" + std::string(enum_name(body.alien)) + "\" has no species record");
     BodyChecker(body, species->second, catalogue, file, path, log).run();
 }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 }  // namespace xenopsy

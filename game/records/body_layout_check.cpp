@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/restrict_false_positive.h"
 #include "engine/physics/geometry2d.h"
 #include "game/records/body_layout.h"
 
@@ -14,7 +15,11 @@ namespace {
 using engine::Vec2;
 namespace geometry = engine::geometry;
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string quoted(LimbParams::LIMBS limb) { return "\"" + std::string(enum_name(limb)) + "\""; }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 // The limb's click area, in pieces the geometry tests take, in the body's frame.
 std::vector<geometry::Polygon> area_pieces(const LimbLayout& limb) {
@@ -59,6 +64,7 @@ void check_organ_numbers(const AlienParams& alien, const BodyLayout& body, const
                         "otherwise");
 }
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::string& file, engine::FaultLog& log) {
     if (body.race != alien.race)
         log.add(file, "race", "\"" + std::string(enum_name(body.race)) + "\" is not the species that names it");
@@ -74,6 +80,7 @@ void check_limbs(const AlienParams& alien, const BodyLayout& body, const std::st
         if (!laid.contains(limb)) log.add(file, "limbs", "the species' limb " + quoted(limb) + " is not laid out");
     check_organ_numbers(alien, body, file, log);
 }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 // A limb drawn over another: a higher z, or the same z later in scene order.
 bool drawn_over(const BodyLayout& body, std::size_t upper, std::size_t lower) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/restrict_false_positive.h"
 #include "game/records/body_check.h"
 #include "game/records/day_loader.h"
 
@@ -14,11 +15,15 @@ bool has_hint(const DayParams& day) {
            day.case_occupation || day.case_requests;
 }
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 void check_case(const CaseParams& authored, const Catalogue& catalogue, const std::string& file,
                 const std::string& path, engine::FaultLog& log) {
     if (authored.race != AlienParams::RACES::NONE && !catalogue.ALIENS.contains(authored.race))
         log.add(file, path + ".race", "\"" + std::string(enum_name(authored.race)) + "\" has no species record");
 }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 void check_level(const LevelParams& level, const Catalogue& catalogue, const std::string& file, const std::string& path,
                  engine::FaultLog& log) {
@@ -39,6 +44,7 @@ void check_level(const LevelParams& level, const Catalogue& catalogue, const std
 
 }  // namespace
 
+XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
 void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
     for (std::size_t index = 0; index < catalogue.DAYS.size(); ++index) {
         const DayParams& day = catalogue.DAYS[index];
@@ -54,5 +60,6 @@ void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
             check_level(level, catalogue, file, "levels[" + std::to_string(key) + "]", log);
     }
 }
+XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
 }  // namespace xenopsy

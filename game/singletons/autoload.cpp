@@ -30,7 +30,9 @@ void add_singletons(engine::SceneTree& tree, GameContent content, RunSettings ru
     root->make_child<Data>(std::move(content.catalogue));
     root->make_child<LevelGenerator>();
     root->make_child<SaveManager>(std::move(run.language));
-    root->make_child<GameManager>(std::move(content.tuning), std::move(content.screens));
+    auto manager = std::make_unique<GameManager>(std::move(content.tuning), std::move(content.screens));
+    if (run.start_day) manager->open_day_at_start(*run.start_day);
+    root->add_child(std::move(manager));
 }
 
 }  // namespace xenopsy

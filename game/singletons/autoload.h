@@ -31,9 +31,11 @@ GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLo
 // What the command line decides for one run, over the player's settings.
 struct RunSettings {
     std::optional<std::string> language;
+    std::optional<int> start_day;  // open this working day at once instead of the splash
 };
 
-// SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root.
+// SoundManager, Global, Data, LevelGenerator, SaveManager, then GameManager, at the root;
+// the game opens on the splash, or at once on the run's start day.
 void add_singletons(engine::SceneTree& tree, GameContent content, RunSettings run = {});
 
 }  // namespace xenopsy

@@ -4,9 +4,9 @@
 
 #include "engine/scene2d/canvas_item.h"
 #include "engine/scene2d/canvas_layer.h"
-#include "engine/task/task_scope.h"
 #include "engine/task/signal_awaiter.h"
 #include "engine/task/waits.h"
+#include "engine/task/task_scope.h"
 #include "engine/time/animation_player.h"
 #include "game/records/data_enums.h"
 #include "game/screens/loading_screen.h"
@@ -44,7 +44,12 @@ std::map<std::string, int> GameManager::start_ending() {
 void GameManager::ready() {
     Global::of(*this).GAME_MANAGER = this;
     SaveManager::of(*this).load_game();
-    change_scene(SPLASH_SCENE, false);
+    if (start_day_) {
+        CURRENT_DAY = *start_day_;
+        change_scene(LEVEL_SCENE, false);
+    } else {
+        change_scene(SPLASH_SCENE, false);
+    }
 }
 
 void GameManager::change_scene(const std::string& new_scene, bool is_trans, bool delete_old, bool keep_running) {

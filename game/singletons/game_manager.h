@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,11 @@ public:
     const std::vector<std::unique_ptr<engine::Node>>& get_detached_scenes() const { return detached_; }
     const ScreenRegistry& get_screens() const { return screens_; }
 
-    // Registers with Global, loads the save file and shows the splash.
+    // Instead of the splash, the first screen is the level screen of `day`: a player
+    // replaying a day from the command line, and tests. Set before the manager enters the tree.
+    void open_day_at_start(int day) { start_day_ = day; }
+
+    // Registers with Global, loads the save file and shows the splash (or the chosen day).
     void ready() override;
 
 private:
@@ -74,6 +79,7 @@ private:
     ScreenRegistry screens_;
     engine::NodeRef<engine::Node> current_scene_;
     std::vector<std::unique_ptr<engine::Node>> detached_;
+    std::optional<int> start_day_;
 };
 
 }  // namespace xenopsy

@@ -46,10 +46,7 @@ void Global::hide_tooltip() {
 }
 
 void Global::input(engine::InputEvent& event) {
-    if (!event.is_action_pressed("right_click")) return;
-    for (engine::Node* node : get_tree()->get_nodes_in_group("tools"))
-        if (auto* tool = dynamic_cast<ScanningTool*>(node); tool && tool->scanning_mode)
-            tool->deactivate_scanning_mode();
+    if (event.is_action_pressed("right_click")) disarm_tools(*get_tree());
 }
 
 }  // namespace xenopsy

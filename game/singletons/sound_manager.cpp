@@ -28,9 +28,6 @@ constexpr size_t FIRST_PRUNE = 256;
 
 }  // namespace
 
-const std::vector<std::string> SoundManager::TRACKS = {"audio/music/music_1.ogg"};
-const std::vector<std::string> SoundManager::AMBIENTS = {"audio/sounds/hum_2.wav"};
-
 SoundManager& SoundManager::of(const engine::Node& from) { return singleton_of<SoundManager>(from.get_tree()); }
 SoundManager& SoundManager::of(const engine::SceneTree& tree) { return singleton_of<SoundManager>(&tree); }
 
@@ -57,20 +54,20 @@ void SoundManager::enter_tree() {
     node_added_ = get_tree()->node_added.connect(this, [this](engine::Node* node) { _on_node_added(node); });
     // Songs are synthesised on a worker from here on, so the menu finds them made.
     if (auto* audio = get_tree()->find_service<engine::Audio>())
-        for (const std::string& song : TRACKS) audio->load_music(song);
+        for (const SoundPath& song : TRACKS) audio->load_music(song);
 }
 
 void SoundManager::exit_tree() { node_added_ = engine::ScopedConnection(); }
 
 // --- one-shot effects
 
-void SoundManager::play_sound(const std::string& sound, bool pitch, const std::string& bus) {
+void SoundManager::play_sound(std::string_view sound, bool pitch, const std::string& bus) {
     if (!get_tree()) {
-        std::fprintf(stderr, "SOUND MANAGER OUTSIDE THE TREE: %s NOT PLAYED\n", sound.c_str());
+        std::fprintf(stderr, "SOUND MANAGER OUTSIDE THE TREE: %.*s NOT PLAYED\n", int(sound.size()), sound.data());
         return;
     }
     auto player = std::make_unique<engine::AudioStreamPlayer>("OneShot");
-    player->set_stream_path(sound);
+    player->set_stream_path(std::string(sound));
     player->set_bus(bus);
     if (pitch) player->set_pitch_scale(random_pitch());
     // It starts as it enters the tree, at the end of the frame.
@@ -94,7 +91,7 @@ engine::Task<> SoundManager::run_one_shot(engine::NodeRef<engine::AudioStreamPla
     if (engine::AudioStreamPlayer* done = player.get(); done && !done->is_queued_for_deletion()) done->queue_free();
 }
 
-void SoundManager::stop_sound(const std::string& stream) {
+void SoundManager::stop_sound(std::string_view stream) {
     for (const auto& child : get_children()) {
         if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
             player && player->get_stream_path() == stream)
@@ -157,8 +154,8 @@ double SoundManager::random_pitch() {
 
 // --- interface sounds
 
-void SoundManager::play_click(const std::string& sound) {
-    click_player_->set_stream_path(sound);
+void SoundManager::play_click(std::string_view sound) {
+    click_player_->set_stream_path(std::string(sound));
     click_player_->play();
 }
 

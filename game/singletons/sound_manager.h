@@ -4,14 +4,17 @@
 // refusal sounds that every button gets without its screen doing anything, and the
 // music and ambience that loop through their track lists.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/node_ref.h"
 #include "engine/task/task.h"
+#include "game/records/sound_paths.h"
 
 namespace engine {
 class AudioStream;
@@ -30,10 +33,10 @@ public:
     static SoundManager& of(const engine::Node& from);
     static SoundManager& of(const engine::SceneTree& tree);
 
-    static const std::vector<std::string> TRACKS;
-    static const std::vector<std::string> AMBIENTS;
-    static constexpr const char* CLICK_SOUND = "audio/sounds/computer_beep_1.wav";
-    static constexpr const char* REFUSAL_SOUND = "audio/sounds/ui_locked.wav";
+    static inline const std::array<SoundPath, 1> TRACKS{SoundPath{"audio/music/music_1.ogg"}};
+    static inline const std::array<SoundPath, 1> AMBIENTS{SoundPath{"audio/sounds/hum_2.wav"}};
+    static inline const SoundPath CLICK_SOUND{"audio/sounds/computer_beep_1.wav"};
+    static inline const SoundPath REFUSAL_SOUND{"audio/sounds/ui_locked.wav"};
     // The refused button's flash: to this tint and back, each half this long.
     static constexpr const char* REFUSAL_TINT = "ff9595";
     static constexpr double REFUSAL_FLASH_SECONDS = 0.5;
@@ -44,9 +47,9 @@ public:
     // --- one-shot effects
     // Plays `sound` once on a player of its own, added at the end of the frame and
     // removed when the sound is over; at a random pitch when `pitch`.
-    void play_sound(const std::string& sound, bool pitch, const std::string& bus = "Sound");
+    void play_sound(std::string_view sound, bool pitch, const std::string& bus = "Sound");
     // Stops the first player whose sound is `stream`.
-    void stop_sound(const std::string& stream);
+    void stop_sound(std::string_view stream);
     // Stops every player that is playing, music and ambience included.
     void stop_sounds();
 
@@ -62,7 +65,7 @@ public:
     double random_pitch();
 
     // --- the interface click: one sound at a time, a new click restarts it
-    void play_click(const std::string& sound);
+    void play_click(std::string_view sound);
 
     // --- players, for the screens that read them
     engine::AudioStreamPlayer& get_click_player() const { return *click_player_; }

@@ -2,6 +2,10 @@
 // What every member of the group "tools" offers the rest of the game: whether it is
 // armed, and a way to disarm it. A right click anywhere disarms every armed tool.
 
+namespace engine {
+class SceneTree;
+}
+
 namespace xenopsy {
 
 class ScanningTool {
@@ -18,5 +22,10 @@ protected:
     ScanningTool() = default;
     ~ScanningTool() = default;
 };
+
+// The first armed tool of the group in tree order, or null.
+ScanningTool* first_armed_tool(engine::SceneTree& tree);
+// Disarms every armed tool.
+void disarm_tools(engine::SceneTree& tree);
 
 }  // namespace xenopsy

@@ -50,6 +50,8 @@ TEST_F(PlantedPictures, AMissingPictureIsNamedWithWhereItIsUsed) {
         {"images/organs/kardon.svg", {"catalogue/organs.json", "organs[Kardon].image", "\"images/organs/kardon.png\""}},
         {"images/aliens/zathorn/arm_2.svg", {zathorn, "limbs[ARM_2].image", "\"images/aliens/zathorn/arm_2.png\""}},
         {"images/aliens/zathorn.svg", {zathorn, "photo", "\"images/aliens/zathorn.png\" not found"}},
+        {"images/level/lamp.svg",
+         {"layouts/screens/level.json", "lever.lamp_image", "\"images/level/lamp.png\" not found"}},
         {"images/level/table.svg",
          {"tests/content/picture_paths_test.cpp:" + std::to_string(TABLE_LINE), "PicturePath",
           "\"images/level/table.png\" not found"}},

@@ -42,6 +42,30 @@ private:
     double waited_ = 0;
 };
 
+// Notes every event the game hears, with the frame it came in.
+class InputLog : public Node {
+public:
+    using Node::Node;
+    struct Entry {
+        InputEvent::Type type;
+        bool pressed;
+        Vec2 position;
+        int64_t frame;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    void physics_process(double) override { ++frame_; }
+    void input(InputEvent& event) override {
+        if (event.type == InputEvent::Type::MouseMotion)
+            entries.push_back({event.type, false, event.position, frame_});
+        else
+            entries.push_back({event.type, event.pressed, event.is_mouse() ? event.position : Vec2{}, frame_});
+    }
+
+private:
+    int64_t frame_ = 0;
+};
+
 // Exit quits; Notice says Hello; Hidden is there but not shown; Pad listens.
 struct ScenarioRunner : testing::Test {
     std::unique_ptr<Harness> harness;
@@ -110,6 +134,46 @@ TEST_F(ScenarioRunner, AScreenshotWithoutARendererIsSkippedAndAFailedOneFails) {
     EXPECT_EQ(play(R"({"steps": [{"screenshot": "a.png"}]})").failure, "t.json: step 1: screenshot a.png: not written");
 }
 
+TEST_F(ScenarioRunner, HoldsKeepTheirPressForTheirFramesAndDragsMoveInEvenSteps) {
+    auto* log = harness->root()->make_child<InputLog>("Log");
+    using T = InputEvent::Type;
+    using E = InputLog::Entry;
+    const struct {
+        const char* step;
+        std::vector<E> expected;
+    } cases[] = {
+        {R"({"hold_key": "Space", "frames": 3})", {{T::Key, true, {}, 0}, {T::Key, false, {}, 3}}},
+        {R"({"hold": [10, 20], "frames": 2})",
+         {{T::MouseMotion, false, {10, 20}, 0},
+          {T::MouseButton, true, {10, 20}, 0},
+          {T::MouseButton, false, {10, 20}, 2}}},
+        {R"({"hold": [10, 20], "frames": 1, "release_at": [30, 40]})",
+         {{T::MouseMotion, false, {10, 20}, 0},
+          {T::MouseButton, true, {10, 20}, 0},
+          {T::MouseMotion, false, {30, 40}, 1},
+          {T::MouseButton, false, {30, 40}, 1}}},
+        {R"({"drag": [[0, 0], [40, 80]], "frames": 2})",
+         {{T::MouseButton, true, {0, 0}, 0},
+          {T::MouseMotion, false, {20, 40}, 0},
+          {T::MouseMotion, false, {40, 80}, 1},
+          {T::MouseButton, false, {40, 80}, 2}}},
+    };
+    for (const auto& c : cases) {
+        harness->mouse_move({0, 0});
+        log->entries.clear();
+        ScenarioResult result = play(std::string(R"({"steps": [)") + c.step + "]}");
+        ASSERT_TRUE(result.passed()) << result.failure;
+        ASSERT_EQ(log->entries.size(), c.expected.size()) << c.step;
+        // Frames count from the step's start.
+        const int64_t first = log->entries.front().frame;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            E found = log->entries[i];
+            found.frame -= first;
+            EXPECT_EQ(found, c.expected[i]) << c.step << ", event " << i;
+        }
+    }
+}
+
 struct FailingCase {
     const char* steps;
     double watchdog;
@@ -167,6 +231,17 @@ TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
         {R"({"steps": [{"click_node": ""}]})", "t.json: step 1.click_node: expected a node path"},
         {R"({"steps": [{"key": "Esc"}]})",
          R"(t.json: step 1.key: unknown member name "Esc" (one of Space, Tab, Escape, Enter, 1, 2, 3, 4, F11))"},
+        {R"({"steps": [{"key": "Space", "frames": 2}]})",
+         "t.json: step 1.frames: unknown field (only hold_key, hold and drag have one)"},
+        {R"({"steps": [{"hold_key": "Space", "frames": 0}]})",
+         "t.json: step 1.frames: expected a whole number from 1 to 216000, found 0"},
+        {R"({"steps": [{"drag": [[1, 2], [3, 4]], "release_at": [1, 2]}]})",
+         "t.json: step 1.release_at: unknown field (only hold has one)"},
+        {R"({"steps": [{"hold": [1, 2], "release_at": [1]}]})",
+         "t.json: step 1.release_at: expected a point [x, y] from -100000 to 100000, found [1]"},
+        {R"({"steps": [{"drag": [1, 2]}]})",
+         "t.json: step 1.drag[0]: expected a point [x, y] from -100000 to 100000, found 1"},
+        {R"({"steps": [{"drag": [[1, 2]]}]})", "t.json: step 1.drag: expected [[x, y], [x, y]], from and to"},
         {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1.expect_text: expected [node path, text]"},
         {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1.expect_quit: expected true or false, found 1"},
         {R"({"steps": [{"wait_for": "/root/A", "timeout": 0}]})", "t.json: step 1.timeout: expected seconds above 0"},

@@ -69,7 +69,7 @@ TEST_F(BodyObjects, ATeleportIntoTheTrayFloatsAtHalfSizeAndBackStopsAtFullSize) 
     EXPECT_TRUE(organ->is_teleporting);
     EXPECT_NE(dynamic_cast<engine::TeleportMaterial*>(organ->get_image()->material.get()), nullptr);
     EXPECT_NE(slot->find_child("HoloSplash", false), nullptr);
-    EXPECT_TRUE(playing(TableObject::TELEPORT_SOUND));
+    EXPECT_TRUE(playing(TableObject::TELEPORT_SOUND.value()));
     harness->advance(0.5);
     EXPECT_FALSE(organ->is_teleporting);
     EXPECT_EQ(organ->get_parent(), marker);
@@ -104,7 +104,7 @@ TEST_F(BodyObjects, AFullDropZoneRefusesWithAFlashAndTheObjectStays) {
     second->set_selected(true);
     second->teleport(zone);
     frames(1);
-    EXPECT_TRUE(playing(TableObject::LOCKED_SOUND));
+    EXPECT_TRUE(playing(TableObject::LOCKED_SOUND.value()));
     EXPECT_FALSE(second->is_selected());
     EXPECT_FALSE(second->is_teleporting);
     harness->advance(0.25);

@@ -26,8 +26,8 @@ OrganParams organ(O type, bool vital = false) {
 
 TEST(LimbParamsText, OrdinalNamesForTheFirstEightSlots) {
     const std::pair<L, const char*> cases[] = {
-        {L::TORSO_1, "1st TORSO"}, {L::HEAD_1, "1st HEAD"}, {L::HEAD_2, "2nd HEAD"},       {L::ARM_1, "1st ARM"},
-        {L::ARM_2, "2nd ARM"},     {L::LEG_1, "1st LEG"},   {L::LEG_2, "2nd LEG"},         {L::TAIL_1, "1st TAIL"},
+        {L::TORSO_1, "1st TORSO"}, {L::HEAD_1, "1st HEAD"}, {L::HEAD_2, "2nd HEAD"},         {L::ARM_1, "1st ARM"},
+        {L::ARM_2, "2nd ARM"},     {L::LEG_1, "1st LEG"},   {L::LEG_2, "2nd LEG"},           {L::TAIL_1, "1st TAIL"},
         {L::LEG_3, "LEG_3"},       {L::TORSO_2, "TORSO_2"}, {L::APPENDAGE_1, "APPENDAGE_1"}, {L::NONE, "NONE"},
     };
     for (const auto& [limb, text] : cases) {
@@ -99,9 +99,12 @@ TEST(DiseaseParamsText, DiseasePageTexts) {
     EXPECT_EQ(disease.str_target(), "NO AFFECT");
 
     const std::pair<SUB, const char*> affects[] = {
-        {SUB::NONE, "NO AFFECT"},          {SUB::SUB_0, "❌ SUBSTANCE"},
-        {SUB::SUB_LESS_NORM, "🔽 SUBSTANCE"}, {SUB::SUB_MORE_NORM, "🔼 SUBSTANCE"},
-        {SUB::HARM_ADDED, "➕ HARMFUL SUBSTANCE"}, {SUB::SAFE_ADDED, "➕ NEUTRAL SUBSTANCE"},
+        {SUB::NONE, "NO AFFECT"},
+        {SUB::SUB_0, "❌ SUBSTANCE"},
+        {SUB::SUB_LESS_NORM, "🔽 SUBSTANCE"},
+        {SUB::SUB_MORE_NORM, "🔼 SUBSTANCE"},
+        {SUB::HARM_ADDED, "➕ HARMFUL SUBSTANCE"},
+        {SUB::SAFE_ADDED, "➕ NEUTRAL SUBSTANCE"},
     };
     for (const auto& [change, text] : affects) {
         disease.sub_changed = change;
@@ -120,9 +123,11 @@ struct DataHelpers : testing::Test {
 
 TEST_F(DataHelpers, LimbNamesAreTranslatedKindsWithTheirNumber) {
     const std::pair<L, const char*> cases[] = {
-        {L::TORSO_1, "<TORSO>(1)"},         {L::TORSO_2, "<TORSO>(2)"},         {L::TORSO_3, "<TORSO>(3)"},
-        {L::HEAD_2, "<HEAD>(2)"},           {L::ARM_1, "<ARM>(1)"},             {L::LEG_3, "<LEG>(3)"},
-        {L::TAIL_1, "<TAIL>(1)"},           {L::APPENDAGE_2, "<APPENDAGE>(2)"}, {L::NONE, "NONE"},
+        {L::TORSO_1, "<TORSO>(1)"}, {L::TORSO_2, "<TORSO>(2)"},
+        {L::TORSO_3, "<TORSO>(3)"}, {L::HEAD_2, "<HEAD>(2)"},
+        {L::ARM_1, "<ARM>(1)"},     {L::LEG_3, "<LEG>(3)"},
+        {L::TAIL_1, "<TAIL>(1)"},   {L::APPENDAGE_2, "<APPENDAGE>(2)"},
+        {L::NONE, "NONE"},
     };
     for (const auto& [limb, text] : cases) EXPECT_EQ(data.get_limb(limb), text);
 }

@@ -91,7 +91,8 @@ TEST_F(GameWorld, TheBeeperBeepsOneOfItsSoundsAtAFixedRandomPeriod) {
     harness->advance(period + 1.0 / 60);
     EXPECT_TRUE(beeper->is_playing());
     const auto& sounds = Beeper::SOUNDS;
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), beeper->get_stream_path()), sounds.end());
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                            [&](const SoundPath& sound) { return sound.value() == beeper->get_stream_path(); }));
     harness->advance(period);
     EXPECT_EQ(beeper->get_timer().get_wait_time(), period) << "drawn once";
 }

@@ -26,7 +26,7 @@ TEST_F(GameWorld, AnEnabledButtonClicks) {
     add_button(*manager().get_current_scene(), false);
     harness->click({200, 140});
     EXPECT_TRUE(sounds().get_click_player().is_playing());
-    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND);
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND.value());
 }
 
 TEST_F(GameWorld, ADisabledButtonRefusesWithItsSoundAndAFlash) {
@@ -34,7 +34,7 @@ TEST_F(GameWorld, ADisabledButtonRefusesWithItsSoundAndAFlash) {
     engine::Button* button = add_button(*manager().get_current_scene(), true);
     harness->click({200, 140});
     EXPECT_TRUE(sounds().get_click_player().is_playing());
-    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::REFUSAL_SOUND);
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::REFUSAL_SOUND.value());
 
     const engine::Color tint = engine::Color::hex(SoundManager::REFUSAL_TINT);
     harness->advance(SoundManager::REFUSAL_FLASH_SECONDS);

@@ -15,7 +15,7 @@ struct RunLanguage : GameWorld {
     std::string menu_language(std::optional<std::string> run_language) {
         xenopsy::GameContent content = test_content();
         content.screens.add("second", [] { return std::make_unique<xenopsy::MainMenu>(xenopsy::MainMenuLayout{}); });
-        start(std::move(content), xenopsy::RunSettings{std::move(run_language)});
+        start(std::move(content), xenopsy::RunSettings{std::move(run_language), std::nullopt});
         auto* translation = tree().add_service(std::make_unique<engine::Translation>(engine::ContentPaths(dir)));
         translation->set_locale("ja");  // anything but what the menu is to set
         manager().change_scene("second", false);

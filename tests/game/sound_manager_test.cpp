@@ -76,8 +76,8 @@ TEST_F(GameWorld, MusicAndAmbienceStartOverWhenTheirTrackEnds) {
     start();
     sounds().shuffle_songs();
     sounds().shuffle_amb();
-    EXPECT_EQ(sounds().get_music_player().get_track_path(), SoundManager::TRACKS.front());
-    EXPECT_EQ(sounds().get_ambient_player().get_stream_path(), SoundManager::AMBIENTS.front());
+    EXPECT_EQ(sounds().get_music_player().get_track_path(), SoundManager::TRACKS.front().value());
+    EXPECT_EQ(sounds().get_ambient_player().get_stream_path(), SoundManager::AMBIENTS.front().value());
     int music_ends = 0, hum_ends = 0;
     sounds().get_music_player().finished.connect([&] { ++music_ends; });
     sounds().get_ambient_player().finished.connect([&] { ++hum_ends; });
@@ -117,7 +117,7 @@ TEST_F(GameWorld, TheDarkerRectangleClicksAndTheClickPlayerRestarts) {
     EXPECT_FALSE(sounds().get_click_player().is_playing());
     harness->click({100, 100});
     EXPECT_TRUE(sounds().get_click_player().is_playing());
-    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND);
+    EXPECT_EQ(sounds().get_click_player().get_stream_path(), SoundManager::CLICK_SOUND.value());
     // A second click restarts the one player instead of adding another.
     frames(3);
     harness->click({100, 100});

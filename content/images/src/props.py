@@ -2,36 +2,50 @@
 from common import *
 
 # ---------- room (1920x1080) ----------
+# The room is drawn behind everything at the start of every day, so it keeps to one
+# blurred group: the LEDs glow through a gradient halo instead of a filter each.
 def room():
     d = (lin("wall", [(0, "#0d1c24"), (0.55, "#0a151b"), (1, "#05090c")]) +
          rad("vig", [(0, "#000", 0), (0.7, "#000", 0.15), (1, "#000", 0.75)], 0.5, 0.45, 0.75) +
          rad("pool", [(0, "#3f8f96", 0.22), (1, "#3f8f96", 0)], 0.5, 0.5, 0.5) +
+         rad("warm", [(0, "#ffd9a0", 0.16), (0.6, "#ffb870", 0.05), (1, "#ffb870", 0)], 0.5, 0.5, 0.5) +
+         rad("led_t", [(0, TEAL_HI, 0.9), (0.35, TEAL, 0.6), (1, TEAL, 0)]) +
+         rad("led_r", [(0, "#ffb3a6", 0.9), (0.35, LAMP_OFF, 0.6), (1, LAMP_OFF, 0)]) +
          lin("drawer", [(0, "#1b2f38"), (1, "#0f1d24")]) + lin("floor", [(0, "#0a1318"), (1, "#030507")]) +
+         lin("hood", [(0, "#2a4450"), (1, "#101e25")]) +
          glow("g", 4, 0.9) + scanlines("scan", TEAL_HI, 4, 0.10))
     b = ['<rect width="1920" height="1080" fill="url(#wall)"/>']
-    # cryo drawer wall
+    # cryo drawer wall, split by the hologram column
     for row in range(3):
         for col in range(11):
-            x, y = 110 + col * 155, 120 + row * 150
-            if 5 <= col <= 5 and row < 3:
+            if col == 5:
                 continue
+            x, y = 110 + col * 155, 120 + row * 150
             b.append(f'<rect x="{x}" y="{y}" width="140" height="132" rx="6" fill="url(#drawer)" stroke="#243c47" stroke-width="2"/>')
             b.append(f'<rect x="{x+10}" y="{y+10}" width="120" height="112" rx="3" fill="none" stroke="#08121a" stroke-width="2"/>')
             b.append(f'<rect x="{x+45}" y="{y+58}" width="50" height="12" rx="6" fill="#2c4754" stroke="#0a1419" stroke-width="2"/>')
-            led = TEAL if (row * 7 + col * 3) % 5 else LAMP_OFF
-            b.append(f'<circle cx="{x+120}" cy="{y+20}" r="4" fill="{led}" opacity="0.8" filter="url(#g)"/>')
+            led = "t" if (row * 7 + col * 3) % 5 else "r"
+            b.append(f'<circle cx="{x+120}" cy="{y+20}" r="11" fill="url(#led_{led})"/>')
             b.append(f'<rect x="{x+14}" y="{y+14}" width="40" height="8" rx="2" fill="{TEAL}" opacity="0.12"/>')
+    # the warm spill of the ceiling lamp on the wall behind the table
+    b.append('<ellipse cx="960" cy="360" rx="520" ry="300" fill="url(#warm)"/>')
     # the central hologram column behind the table
     b.append('<rect x="885" y="100" width="150" height="470" fill="url(#scan)"/>')
     b.append(f'<rect x="885" y="100" width="150" height="470" fill="none" stroke="{TEAL}" stroke-opacity="0.35" stroke-width="2"/>')
-    b.append(f'<g fill="none" stroke="{TEAL}" stroke-opacity="0.55" stroke-width="3" filter="url(#g)">'
-             '<circle cx="960" cy="250" r="46"/><path d="M960 204 V296 M914 250 H1006"/><circle cx="960" cy="250" r="20"/>'
-             '<path d="M915 360 H1005 M915 390 H985 M915 420 H1000 M915 450 H970"/></g>')
-    # ceiling rails and light strips
+    # ceiling rails, and the lamp's hood over the table
     b.append('<rect x="0" y="0" width="1920" height="72" fill="#060b0f"/>')
     b.append(f'<path d="M0 72 H1920" stroke="{EDGE}" stroke-width="3"/>')
-    for x in (140, 660, 1180, 1700):
-        b.append(f'<rect x="{x}" y="50" width="80" height="10" rx="5" fill="{TEAL_HI}" opacity="0.8" filter="url(#g)"/>')
+    b.append('<path d="M880 0 H1040 V40 L1090 84 H830 L880 40 Z" fill="url(#hood)" stroke="#05090b" stroke-width="4"/>')
+    b.append(f'<path d="M884 42 H1036" stroke="{STEEL_HI}" stroke-width="2"/>')
+    b.append('<rect x="852" y="80" width="216" height="8" rx="4" fill="#ffe7bf" opacity="0.85"/>')
+    # the hologram's lines glow under the one blur of the room
+    g = [f'<g fill="none" stroke="{TEAL}" stroke-opacity="0.55" stroke-width="3">'
+         '<circle cx="960" cy="250" r="46"/><path d="M960 204 V296 M914 250 H1006"/><circle cx="960" cy="250" r="20"/>'
+         '<path d="M915 360 H1005 M915 390 H985 M915 420 H1000 M915 450 H970"/></g>']
+    b.append(f'<g filter="url(#g)">{"".join(g)}</g>')
+    for x in (140, 480, 1360, 1700):
+        b.append(f'<ellipse cx="{x+40}" cy="55" rx="60" ry="16" fill="url(#led_t)" opacity="0.6"/>')
+        b.append(f'<rect x="{x}" y="50" width="80" height="10" rx="5" fill="{TEAL_HI}" opacity="0.8"/>')
     # floor
     b.append('<path d="M0 600 H1920 V1080 H0 Z" fill="url(#floor)"/>')
     b.append(f'<path d="M0 600 H1920" stroke="{EDGE}" stroke-width="3"/>')
@@ -80,9 +94,9 @@ def table():
         b.append(f'<ellipse cx="{x}" cy="500" rx="34" ry="8" fill="{TEAL_HI}" opacity="0.75" filter="url(#g)"/>')
     write("level/table.svg", svg(1040, 520, "".join(b), d))
 
-# ---------- the ceiling light pool (white; the level tints it to white at alpha 0.5) ----------
+# ---------- the ceiling light pool: warm white; the level fades it in to white at alpha 0.5 ----------
 def top_light():
-    d = rad("l", [(0, "#fff", 0.55), (0.5, "#fff", 0.2), (1, "#fff", 0)], 0.5, 0.55, 0.5)
+    d = rad("l", [(0, "#fff4e0", 0.6), (0.5, "#ffd9a0", 0.22), (1, "#ffc880", 0)], 0.5, 0.55, 0.5)
     b = '<path d="M520 0 H680 L1200 760 H0 Z" fill="url(#l)"/><ellipse cx="600" cy="640" rx="600" ry="160" fill="url(#l)"/>'
     write("level/top_light.svg", svg(1200, 800, b, d))
 

@@ -1,0 +1,155 @@
+#include "game/screens/level_layout.h"
+
+#include "engine/content/content_reader.h"
+#include "engine/time/animation_json.h"
+#include "game/records/content_file.h"
+#include "game/screens/layout_fields.h"
+
+namespace xenopsy {
+
+namespace {
+
+using engine::ContentReader;
+
+// Reads the layout's fields, noting every picture it names for the content check.
+class LayoutReader {
+public:
+    explicit LayoutReader(LevelLayout& layout) : layout_(layout) {}
+
+    void picture(ContentReader& record, std::string_view key, std::string& out) {
+        if (record.read(key, out)) layout_.pictures.push_back({record.field_path(key), out});
+    }
+    void placed(ContentReader& parent, std::string_view key, PlacedPicture& out) {
+        if (auto section = parent.field(key)) {
+            picture(*section, "image", out.image);
+            section->read("position", out.position, SCREEN_PLACE);
+        }
+    }
+    static void rect(ContentReader& record, std::string_view key, engine::Rect2& out) {
+        std::vector<float> numbers;
+        if (!record.read(key, numbers, SCREEN_PLACE)) return;
+        if (numbers.size() != 4) return record.fault(key, "expected [x, y, width, height]");
+        out = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    }
+
+    void tool_homes(ContentReader& top) {
+        auto homes = top.field("tool_homes");
+        if (!homes) return;
+        for (DataEnums::TOOLS tool : engine::enum_members<DataEnums::TOOLS>())
+            homes->read(engine::enum_name(tool), layout_.tool_homes[tool], SCREEN_PLACE);
+    }
+
+    void table_and_drops(ContentReader& top) {
+        if (auto table = top.field("table")) {
+            picture(*table, "image", layout_.table_image);
+            table->read("middle", layout_.table_middle, SCREEN_PLACE);
+            table->read("start", layout_.table_start, SCREEN_PLACE);
+            table->read("body_parent", layout_.body_parent, SCREEN_PLACE);
+        }
+        auto drops = top.field("drops");
+        if (!drops) return;
+        drops->read("middle", layout_.drops_middle, SCREEN_PLACE);
+        drops->read("start", layout_.drops_start, SCREEN_PLACE);
+        picture(*drops, "cover", layout_.drop_cover);
+        drops->each(
+            "zones",
+            [this](ContentReader& zone) {
+                DropZoneLayout out;
+                zone.read("name", out.name);
+                zone.read("position", out.position, SCREEN_PLACE);
+                zone.read("tint", out.tint);
+                layout_.drop_zones.push_back(out);
+            },
+            "name");
+    }
+
+    void items(ContentReader& top) {
+        auto items = top.field("items");
+        if (!items) return;
+        picture(*items, "image", layout_.items.image);
+        items->read("position", layout_.items.position, SCREEN_PLACE);
+        items->read("slots", layout_.item_slots, SCREEN_PLACE);
+    }
+
+    void lever(ContentReader& top) {
+        auto lever = top.field("lever");
+        if (!lever) return;
+        ContentReader& r = *lever;
+        LeverLayout& out = layout_.lever;
+        r.read("position", out.position, SCREEN_PLACE);
+        picture(r, "image_up", out.image_up);
+        picture(r, "image_down", out.image_down);
+        rect(r, "handle", out.handle);
+        rect(r, "reset", out.reset);
+        picture(r, "lamp_image", out.lamp_image);
+        r.read("green_lamp", out.green_lamp, SCREEN_PLACE);
+        r.read("red_lamp", out.red_lamp, SCREEN_PLACE);
+        r.read("green_tint", out.green_tint);
+        r.read("red_tint", out.red_tint);
+        picture(r, "signal_light_image", out.signal_light_image);
+        r.read("signal_light", out.signal_light, SCREEN_PLACE);
+        rect(r, "hold_bar", out.hold_bar);
+        r.read("hold_bar_fill", out.hold_bar_fill);
+        rect(r, "shortcut_hint", out.shortcut_hint);
+        rect(r, "tutorial_hint", out.tutorial_hint);
+        if (auto animations = r.field("animations")) out.animations = engine::parse_animations(*animations);
+        if (!out.animations.contains("green_blink")) r.fault("animations", "no \"green_blink\"");
+    }
+
+    static void holder(ContentReader& report, std::string_view key, ReportHolderLayout& out) {
+        auto holder = report.field(key);
+        if (!holder) return;
+        rect(*holder, "title", out.title);
+        rect(*holder, "indicator", out.indicator);
+        rect(*holder, "blank", out.blank);
+    }
+
+    void report(ContentReader& top) {
+        auto report = top.field("report");
+        if (!report) return;
+        ContentReader& r = *report;
+        ReportLayout& out = layout_.report;
+        picture(r, "tool_image", out.tool_image);
+        rect(r, "tool", out.tool);
+        picture(r, "panel_image", out.panel_image);
+        rect(r, "panel", out.panel);
+        r.read("slide", out.slide, SCREEN_PLACE);
+        picture(r, "indicator_image", out.indicator_image);
+        rect(r, "heading", out.heading);
+        holder(r, "identity", out.identity);
+        holder(r, "cause", out.cause);
+    }
+
+private:
+    LevelLayout& layout_;
+};
+
+}  // namespace
+
+LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLog& log) {
+    LevelLayout layout;
+    ContentReader top(read_content_file(paths, LevelLayout::FILE, log), LevelLayout::FILE, log);
+    if (!top.valid()) return layout;
+    LayoutReader reader(layout);
+    reader.placed(top, "room", layout.room);
+    reader.placed(top, "top_light", layout.top_light);
+    reader.placed(top, "desk", layout.desk);
+    reader.tool_homes(top);
+    top.read("computer", layout.computer, SCREEN_PLACE);
+    reader.table_and_drops(top);
+    reader.items(top);
+    top.read("insides_position", layout.insides_position, SCREEN_PLACE);
+    LayoutReader::rect(top, "camera", layout.camera);
+    reader.lever(top);
+    reader.report(top);
+    LayoutReader::rect(top, "tutor_time", layout.tutor_time);
+    return layout;
+}
+
+void check_level_layout_pictures(const engine::ContentPaths& paths, engine::FaultLog& log) {
+    for (const auto& [field, picture] : load_level_layout(paths, log).pictures)
+        if (!paths.resolve(picture, {".svg", ".png"}))
+            log.add(LevelLayout::FILE, field, "\"" + picture + "\" not found");
+}
+
+}  // namespace xenopsy

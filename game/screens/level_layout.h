@@ -1,0 +1,107 @@
+#pragma once
+// Where the level screen puts its pieces (content/layouts/screens/level.json): the
+// room and its lamp, the desk with the tools' homes and the computer's spot, the
+// travelling table with its containers, the tray for loose limbs, the lever with its
+// lamps and hints, and the report form. Code supplies state; every position is here.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content/fault_log.h"
+#include "engine/core/content_paths.h"
+#include "engine/core/math.h"
+#include "engine/time/animation.h"
+#include "game/records/data_enums.h"
+
+namespace xenopsy {
+
+struct PlacedPicture {
+    std::string image;
+    engine::Vec2 position;
+};
+
+struct DropZoneLayout {
+    std::string name;
+    engine::Vec2 position;  // from the containers' centre
+    engine::Color tint = engine::WHITE;
+};
+
+struct LeverLayout {
+    engine::Vec2 position{1830, 690};
+    std::string image_up;
+    std::string image_down;
+    // Rectangles in the lever's own coordinates.
+    engine::Rect2 handle;
+    engine::Rect2 reset;
+    std::string lamp_image;
+    engine::Vec2 green_lamp;
+    engine::Vec2 red_lamp;
+    engine::Color green_tint = engine::WHITE;
+    engine::Color red_tint = engine::WHITE;
+    std::string signal_light_image;
+    engine::Vec2 signal_light;
+    engine::Rect2 hold_bar;
+    engine::Color hold_bar_fill = engine::WHITE;
+    engine::Rect2 shortcut_hint;
+    engine::Rect2 tutorial_hint;
+    std::map<std::string, engine::Animation> animations;
+};
+
+struct ReportHolderLayout {
+    engine::Rect2 title;
+    engine::Rect2 indicator;
+    engine::Rect2 blank;
+};
+
+struct ReportLayout {
+    std::string tool_image;
+    engine::Rect2 tool;
+    std::string panel_image;
+    // Where the panel waits, below the screen; a press raises it by `slide`.
+    engine::Rect2 panel;
+    float slide = 700;
+    std::string indicator_image;
+    engine::Rect2 heading;
+    ReportHolderLayout identity;
+    ReportHolderLayout cause;
+};
+
+struct LevelLayout {
+    static constexpr const char* FILE = "layouts/screens/level.json";
+
+    PlacedPicture room;
+    PlacedPicture top_light;
+    PlacedPicture desk;
+    std::map<DataEnums::TOOLS, engine::Vec2> tool_homes;
+    engine::Vec2 computer;
+
+    std::string table_image;
+    engine::Vec2 table_middle{960, 576};
+    engine::Vec2 table_start{-1000, 576};
+    engine::Vec2 body_parent;
+
+    engine::Vec2 drops_middle{960, 592};
+    engine::Vec2 drops_start{-1000, 592};
+    std::string drop_cover;
+    std::vector<DropZoneLayout> drop_zones;
+
+    PlacedPicture items;
+    std::vector<engine::Vec2> item_slots;
+    engine::Vec2 insides_position;
+    engine::Rect2 camera;
+
+    LeverLayout lever;
+    ReportLayout report;
+    engine::Rect2 tutor_time;
+
+    // Every picture the layout names, with the field that names it.
+    std::vector<std::pair<std::string, std::string>> pictures;
+};
+
+// The layout as the content writes it; faults name the file and field and leave defaults.
+LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
+// The content check's look at the pictures it names: one fault for each that is missing.
+void check_level_layout_pictures(const engine::ContentPaths& paths, engine::FaultLog& log);
+
+}  // namespace xenopsy

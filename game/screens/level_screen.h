@@ -1,0 +1,124 @@
+#pragma once
+// The level screen of one working day. It plays the day's bodies one after another
+// on the levitating table: each pull of the lever finishes the body on the table,
+// sends its table off to the right and brings the next one in from the left; after
+// the last body it ends the day and opens the day end. While it exists the rest of
+// the day reaches the table, the tools and the level manager through it.
+//
+// The report tool makes the answers before anyone hears that a body has started and
+// clears them only after everyone has heard that it left: the screen calls it around
+// those two signals rather than letting it listen, so no listener can come first.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/node_ref.h"
+#include "engine/scene2d/node2d.h"
+#include "engine/task/task.h"
+#include "game/records/data_enums.h"
+#include "game/records/sound_paths.h"
+#include "game/records/text_keys.h"
+#include "game/screens/level_layout.h"
+
+namespace engine {
+class CanvasItem;
+class CanvasLayer;
+class Control;
+class Label;
+class Resources;
+class Sprite2D;
+}  // namespace engine
+
+namespace xenopsy {
+
+struct CaseParams;
+struct DayParams;
+struct LevelParams;
+class FlickeringLight;
+class LevelManager;
+class Lever;
+class ReportTool;
+
+namespace keys {
+inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
+}  // namespace keys
+
+class LevelScreen : public engine::Node2D {
+public:
+    static constexpr const char* NODE_NAME = "Level";
+    static constexpr double PULL_OUT_SECONDS = 0.4;
+    static constexpr double BRING_IN_SECONDS = 0.6;
+    static constexpr double LIGHT_DELAY_SECONDS = 0.5;
+    static constexpr double LIGHT_SECONDS = 0.5;
+    static constexpr double DAY_END_SECONDS = 1.5;
+    static constexpr float LIT_ALPHA = 0.5f;
+    static inline const SoundPath ARRIVAL_SOUND{"audio/sounds/levitating_1.wav"};
+    static inline const SoundPath LAST_SOUND{"audio/sounds/levitating.wav"};
+    static inline const SoundPath LIGHT_SOUND{"audio/sounds/light_start.ogg"};
+    // The day whose desk first shows the time detector.
+    static constexpr int TIME_HINT_DAY = 4;
+
+    explicit LevelScreen(const LevelLayout& layout);
+
+    // Today's level screen, as Global has it; null when none has been made.
+    static LevelScreen* find(const engine::Node& from);
+
+    // --- parts, from the layout
+    engine::NodeRef<engine::Node2D> table;
+    engine::NodeRef<engine::Node2D> drops;
+    std::map<DataEnums::TOOLS, engine::NodeRef<engine::CanvasItem>> tools;
+    engine::CanvasLayer* ui = nullptr;
+    LevelManager* MANAGER = nullptr;
+    engine::Node2D* items = nullptr;
+    engine::Node2D* case_ = nullptr;
+    FlickeringLight* top_light = nullptr;
+    engine::Label* tutor_time = nullptr;
+    engine::NodeRef<engine::Node2D> table_old;
+    engine::NodeRef<engine::Node2D> drops_old;
+
+    // --- the day
+    const DayParams* current_day = nullptr;
+    const LevelParams* level = nullptr;
+    const LevelParams* next_level = nullptr;
+    std::map<int, const LevelParams*> RANDOM_LEVELS;
+    const CaseParams* CASE = nullptr;
+    bool is_tool = false;
+    int active_tool = -1;
+    bool is_computer = false;
+    bool is_cleaned = false;
+    engine::NodeRef<engine::Node2D> old_table;
+    engine::NodeRef<engine::Node2D> old_drop;
+    engine::NodeRef<engine::Node2D> next_table;
+    engine::NodeRef<engine::Node2D> next_drop;
+
+    Lever& get_lever() const { return *lever_; }
+    ReportTool& get_report_tool() const { return *report_; }
+    const LevelLayout& get_layout() const { return layout_; }
+
+    // Creation, then the start of the day.
+    void enter_tree() override;
+    void ready() override;
+
+    // A pull that went through: finish the body, bring the next or end the day.
+    void _on_lever_pressed();
+
+private:
+    void build();
+    void order_levels();
+    void wait_next_table();
+    void finish_level();
+    void start_level();
+    engine::Task<> arrive();
+    engine::Task<> end_day();
+    void play(const SoundPath& sound);
+    int level_count() const;
+
+    LevelLayout layout_;
+    engine::Resources* resources_ = nullptr;
+    Lever* lever_ = nullptr;
+    ReportTool* report_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace xenopsy

@@ -1,0 +1,82 @@
+#pragma once
+// A game world on the shipped content that opens straight on a working day, as
+// `xenopsy --day N` does, with the services the game runs with (no renderer, so
+// nothing is drawn). A test may change the content's days before it starts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/content/fault_log.h"
+#include "engine/core/content_paths.h"
+#include "engine/render/resources.h"
+#include "engine/testing/harness.h"
+#include "engine/text/font_library.h"
+#include "engine/text/translation.h"
+#include "game/records/day_params.h"
+#include "game/screens/level_screen.h"
+#include "game/singletons/autoload.h"
+#include "game/singletons/data.h"
+#include "game/singletons/game_manager.h"
+#include "game/singletons/global.h"
+#include "game/singletons/sound_manager.h"
+#include "game/tools/lever.h"
+#include "game/workday/level_manager.h"
+
+struct WorkdayWorld : testing::Test {
+    std::unique_ptr<engine::Harness> harness;
+    xenopsy::GameContent content;
+
+    void SetUp() override {
+        engine::FaultLog log;
+        content = xenopsy::load_game_content(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
+        ASSERT_TRUE(log.empty());
+    }
+
+    // A day of the first `count` bodies of day 0, in key order unless `random_order`.
+    xenopsy::DayParams day_of(int count, bool random_order = false) const {
+        xenopsy::DayParams day = content.catalogue.DAYS.at(0);
+        day.random_order = random_order;
+        day.levels.clear();
+        for (int i = 0; i < count; ++i) day.levels[i] = content.catalogue.DAYS.at(0).levels.at(i % 3);
+        return day;
+    }
+
+    void start(int day, uint64_t seed = 1) {
+        const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
+        harness = std::make_unique<engine::Harness>();
+        engine::SceneTree& tree = harness->tree();
+        tree.random().seed(seed);
+        tree.add_service(std::make_unique<engine::Resources>(paths));
+        tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+        tree.add_service(std::make_unique<engine::FontLibrary>());
+        tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
+        xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, day});
+    }
+
+    xenopsy::GameManager& manager() { return xenopsy::GameManager::of(harness->tree()); }
+    xenopsy::Global& global() { return xenopsy::Global::of(harness->tree()); }
+    xenopsy::LevelScreen& level() { return *xenopsy::LevelScreen::find(*harness->root()); }
+    std::optional<xenopsy::ReportParams>& answers() { return level().MANAGER->ANSWERS; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) harness->frame();
+    }
+    // A one-shot player of the sound manager is playing this sound.
+    bool playing(const std::string& sound) {
+        for (const auto& child : xenopsy::SoundManager::of(harness->tree()).get_children())
+            if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
+                player && player->get_stream_path() == sound)
+                return true;
+        return false;
+    }
+    // The body on the table is identified and its cause chosen, as the cards and the display will.
+    void give_answers() {
+        const xenopsy::LevelParams* body = level().level;
+        ASSERT_TRUE(body && answers());
+        answers()->identity = body->case_ ? body->case_ : std::make_shared<xenopsy::CaseParams>();
+        answers()->cause = body->body->damaged_limbs.at(0);
+    }
+};
