@@ -20,6 +20,8 @@
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
+#include "game/tools/autopsy_tool.h"
+#include "game/tools/extraction_tool.h"
 #include "game/tools/lever.h"
 #include "game/tools/report_tool.h"
 #include "game/tools/scanning_tool.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr int ROOM_Z = -20;
 constexpr int LIGHT_Z = -10;
 constexpr int DESK_Z = 10;
+constexpr int TOOL_Z = 11;
 constexpr int LEVER_Z = 20;
 constexpr int UI_LAYER = 10;
 
@@ -132,6 +135,8 @@ void LevelScreen::build() {
     add_picture(this, "Desk", resources_, layout_.desk, DESK_Z);
     auto* homes = make_child<engine::Node2D>("ToolHomes");
     for (const auto& [tool, at] : layout_.tool_homes) add_marker(homes, std::string(enum_name(tool)), at);
+    add_bench_tool(std::make_unique<AutopsyTool>(resources_));
+    add_bench_tool(std::make_unique<ExtractionTool>(resources_));
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");
@@ -259,6 +264,15 @@ engine::Task<> LevelScreen::arrive() {
     }
     // 3. The body is on the table.
     start_level();
+}
+
+// A tool on its home spot of the desk, in the map the rest of the day reaches it by.
+void LevelScreen::add_bench_tool(std::unique_ptr<BenchTool> tool) {
+    const auto home = layout_.tool_homes.find(tool->tool);
+    if (home != layout_.tool_homes.end()) tool->set_position(home->second);
+    tool->set_z_index(TOOL_Z);
+    const DataEnums::TOOLS kind = tool->tool;
+    tools[kind] = add_child(std::move(tool))->ref<engine::CanvasItem>();
 }
 
 engine::Task<> LevelScreen::end_day() {

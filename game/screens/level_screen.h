@@ -20,6 +20,7 @@
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
+#include "game/tools/tool_level.h"
 
 namespace engine {
 class CanvasItem;
@@ -39,13 +40,14 @@ struct LevelParams;
 class FlickeringLight;
 class LevelManager;
 class Lever;
+class BenchTool;
 class ReportTool;
 
 namespace keys {
 inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
 }  // namespace keys
 
-class LevelScreen : public engine::Node2D {
+class LevelScreen : public engine::Node2D, public ToolLevel {
 public:
     static constexpr const char* NODE_NAME = "Level";
     static constexpr double PULL_OUT_SECONDS = 0.4;
@@ -89,6 +91,10 @@ public:
     bool is_tool = false;
     int active_tool = -1;
     bool is_computer = false;
+    bool is_computer_open() const override { return is_computer; }
+    int get_active_tool() const override { return active_tool; }
+    void set_active_tool(int tool) override { active_tool = tool; }
+    void set_is_tool(bool value) override { is_tool = value; }
     bool is_cleaned = false;
     engine::NodeRef<engine::Node2D> old_table;
     engine::NodeRef<engine::Node2D> old_drop;
@@ -108,6 +114,7 @@ public:
 
 private:
     void build();
+    void add_bench_tool(std::unique_ptr<BenchTool> tool);
     void order_levels();
     void wait_next_table();
     void lay_body();

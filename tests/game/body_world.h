@@ -79,6 +79,7 @@ struct BodyWorld : GameWorld {
     engine::Node2D* body_parent = nullptr;
 
     // Shipped catalogue and tuning, test screens; every random threshold open from day 0.
+    template <typename Level = TestLevel>
     void start_body_world(int day = 0, uint64_t seed = 1) {
         xenopsy::GameContent content = test_content();
         content.catalogue = shipped_catalogue();
@@ -91,7 +92,7 @@ struct BodyWorld : GameWorld {
         tree().add_service(std::make_unique<engine::Audio>(dir));
         xenopsy::add_singletons(tree(), std::move(content));
         manager().CURRENT_DAY = day;
-        level = harness->root()->make_child<TestLevel>();
+        level = harness->root()->make_child<Level>();
         global().LEVEL = level->ref();
         body_parent = level->make_child<engine::Node2D>("BodyParent");
         body_parent->set_position({960, 566});

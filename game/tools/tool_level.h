@@ -1,0 +1,31 @@
+#pragma once
+// What the bench tools need from the day's level screen (Global.LEVEL): whether the
+// computer is open, and the level's `is_tool` / `active_tool` flags they set when a
+// move ends. The level screen offers it; a test offers its own.
+
+namespace engine {
+class Node;
+}
+
+namespace xenopsy {
+
+class ToolLevel {
+public:
+    static constexpr int NO_TOOL = -1;
+
+    // The level screen of `from`'s tree when it offers this, else null.
+    static ToolLevel* of(const engine::Node* from);
+
+    virtual bool is_computer_open() const = 0;
+    // `active_tool`: the armed bench tool's `Data.TOOLS` value, NO_TOOL when none.
+    virtual int get_active_tool() const = 0;
+    virtual void set_active_tool(int tool) = 0;
+    // `is_tool`: a tool is armed.
+    virtual void set_is_tool(bool is_tool) = 0;
+
+protected:
+    ToolLevel() = default;
+    ~ToolLevel() = default;
+};
+
+}  // namespace xenopsy
