@@ -3,8 +3,6 @@
 // singletons, which open the splash, or the working day the command line chose.
 
 #include <optional>
-
-#include <optional>
 #include <string>
 #include <vector>
 

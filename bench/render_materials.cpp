@@ -42,8 +42,7 @@ struct Scene {
     Scene() {
         auto svg = specimen();
         for (int size : SIZES)
-            textures.push_back(
-                Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
+            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
         Random random(7);
         for (int i = 0; i < SPRITES; ++i) {
             int t = int(random.range_int(0, 9));

@@ -39,8 +39,7 @@ struct Scene {
     explicit Scene(Look look) {
         auto svg = Texture::from_svg_file(XENOPSY_CONTENT_DIR "/images/demo/specimen.svg");
         for (int size : SIZES)
-            textures.push_back(
-                Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
+            textures.push_back(Texture::from_surface(svg->render_region_at({{}, svg->size()}, size, size).release()));
         Random random(7);
         for (int i = 0; i < SPRITES; ++i) {
             // Mostly small pieces, a few large ones, as on a busy table.

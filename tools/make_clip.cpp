@@ -34,9 +34,9 @@ void draw_frame(int frame, int fps, int w, int h, std::vector<unsigned char>& Y,
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double d = std::hypot(x - w / 2.0, y - h / 2.0);
-            int r = 10, g = 18, b = 24;                               // the dark ground
+            int r = 10, g = 18, b = 24;                                      // the dark ground
             if (std::fabs(d - radius) < h * 0.04) r = 72, g = 198, b = 201;  // the ring
-            if (std::fabs(x - bar) < 3) r = 230, g = 250, b = 250;            // the sweep
+            if (std::fabs(x - bar) < 3) r = 230, g = 250, b = 250;           // the sweep
             int yy, uu, vv;
             rgb_to_yuv(r, g, b, yy, uu, vv);
             Y[size_t(y) * w + x] = (unsigned char)yy;

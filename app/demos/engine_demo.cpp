@@ -20,7 +20,9 @@ namespace {
 class Spinner : public Sprite2D {
 public:
     float degrees_per_second = 45;
-    void process(double delta) override { set_rotation_degrees(get_rotation_degrees() + float(delta) * degrees_per_second); }
+    void process(double delta) override {
+        set_rotation_degrees(get_rotation_degrees() + float(delta) * degrees_per_second);
+    }
 };
 
 // Steps through equal frames laid side by side in its texture.

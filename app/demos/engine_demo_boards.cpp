@@ -12,9 +12,9 @@
 #include "engine/render/resources.h"
 #include "engine/scene2d/particles2d.h"
 #include "engine/scene2d/sprite2d.h"
-#include "engine/time/timer.h"
 #include "engine/time/easing.h"
 #include "engine/time/time_service.h"
+#include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
 
@@ -132,8 +132,8 @@ void caption(Node* parent, const std::string& text, Vec2 at, Color color = TEAL,
 void add_easing_board(Node* parent, Rect2 area) {
     auto* board = parent->make_child<Node2D>("Easing");
     board->set_position(area.position);
-    const Trans curves[] = {Trans::Linear, Trans::Quad,    Trans::Cubic,   Trans::Circ,  Trans::Sine,
-                            Trans::Expo,   Trans::Back,    Trans::Elastic, Trans::Bounce};
+    const Trans curves[] = {Trans::Linear, Trans::Quad, Trans::Cubic,   Trans::Circ,  Trans::Sine,
+                            Trans::Expo,   Trans::Back, Trans::Elastic, Trans::Bounce};
     const Ease eases[] = {Ease::In, Ease::Out, Ease::InOut};
     const Color ease_colors[] = {TEAL, GOLD, PINK};
     // Three columns (in, out, in-out), one row per curve.
@@ -195,8 +195,8 @@ void add_material_board(Node* parent, Rect2 area) {
         sprite->set_texture(picture);
         sprite->set_position({cell * (i + 0.5f), area.size.y / 2});
         sprite->set_scale({0.6f, 0.6f});
-        sprite->material = make_material(names[i], i == 2 ? nlohmann::json{{"color", "c9bc53"}, {"width", 6}}
-                                                          : nlohmann::json::object());
+        sprite->material = make_material(
+            names[i], i == 2 ? nlohmann::json{{"color", "c9bc53"}, {"width", 6}} : nlohmann::json::object());
         caption(board, names[i], {cell * i + 20, 0});
     }
     caption(board, "particles", {cell * 4 + 20, 0});

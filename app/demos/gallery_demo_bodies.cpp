@@ -97,9 +97,8 @@ void build_species(Node* parent, Resources& resources, const xenopsy::AlienParam
     at.y += 54;
     const int limbs = int(body.limbs.size());
     add_text(parent,
-             std::to_string(limbs) + (limbs == 1 ? " limb" : " limbs") + "   " +
-                 std::string(enum_name(alien.color)) + "   " + std::string(enum_name(alien.height)) + "   " +
-                 std::string(enum_name(alien.skin)),
+             std::to_string(limbs) + (limbs == 1 ? " limb" : " limbs") + "   " + std::string(enum_name(alien.color)) +
+                 "   " + std::string(enum_name(alien.height)) + "   " + std::string(enum_name(alien.skin)),
              at, 24, TEXT);
     at.y += 44;
     for (const LimbLayout& limb : body.limbs) {

@@ -35,11 +35,18 @@ constexpr float SMALL = 72;
 
 // The order the brief of the art reads in; unknown folders come last, by name.
 constexpr const char* FOLDER_ORDER[] = {
-    "images/icons",   "images/icons/colors", "images/icons/heights", "images/icons/occupations", "images/level",
-    "images/tools",   "images/drops",        "images/tags",          "images/computer",          "images/report",
-    "images/insides", "images/organs",       "images/organs/icons",  "images/damages",           "images/diseases",
-    "images/features", "images/skins",       "images/items",         "images/limbs",             "images/aliens",
-    "images/cursors", "images",              "images/demo",
+    "images/icons",         "images/icons/colors",
+    "images/icons/heights", "images/icons/occupations",
+    "images/level",         "images/tools",
+    "images/drops",         "images/tags",
+    "images/computer",      "images/report",
+    "images/insides",       "images/organs",
+    "images/organs/icons",  "images/damages",
+    "images/diseases",      "images/features",
+    "images/skins",         "images/items",
+    "images/limbs",         "images/aliens",
+    "images/cursors",       "images",
+    "images/demo",
 };
 
 // Species' limb folders follow the photos.
@@ -146,8 +153,10 @@ std::vector<PicturePage> plan_picture_pages(const std::vector<Picture>& pictures
         Row& row = rows.back();
         if (starts_folder || row.pictures.empty()) {
             const std::string text = heading_text(folder, !starts_folder);
-            if (starts_folder) row.headings.push_back({text, x});
-            else row.continued = text;
+            if (starts_folder)
+                row.headings.push_back({text, x});
+            else
+                row.continued = text;
             heading_end = x + float(fonts.measure(text, HEADING_SIZE, true).width);
         }
         placed.rect = {{x + (cell.x - drawn.x) / 2, 0}, drawn};

@@ -23,9 +23,7 @@ std::optional<Color> Color::from_hex(std::string_view hex) {
     return Color::rgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-Color Color::hex(std::string_view text, Color fallback) {
-    return from_hex(text).value_or(fallback);
-}
+Color Color::hex(std::string_view text, Color fallback) { return from_hex(text).value_or(fallback); }
 
 Color Color::hex(std::string_view text) { return hex(text, WHITE); }
 

@@ -18,7 +18,9 @@ int64_t Random::range_int(int64_t lo, int64_t hi) {
     if (span == 0) return static_cast<int64_t>(engine_());
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do { r = engine_(); } while (r >= limit);
+    do {
+        r = engine_();
+    } while (r >= limit);
     return lo + static_cast<int64_t>(r % span);
 }
 

@@ -45,8 +45,8 @@ void walk(Node* node, const WalkState& state, std::vector<DrawEntry>& out) {
         next.transform = state.transform * item->get_transform();
         next.modulate = state.modulate * item->get_modulate();
         next.z = item->is_z_relative() ? state.z + item->get_z_index() : item->get_z_index();
-        out.push_back({item, next.layer, next.z, next.transform, next.modulate * item->get_self_modulate(),
-                       state.clip, state.clipped});
+        out.push_back({item, next.layer, next.z, next.transform, next.modulate * item->get_self_modulate(), state.clip,
+                       state.clipped});
         if (item->clips_children()) {
             Rect2 box = bounding_box(next.transform, item->get_clip_rect());
             next.clip = state.clipped ? intersection(state.clip, box) : box;

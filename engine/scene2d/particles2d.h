@@ -34,16 +34,16 @@ public:
     explicit Particles2D(std::string name = "Particles2D") : Node2D(std::move(name)) {}
 
     // --- emission
-    int amount = 8;                   // particles per cycle
-    double lifetime = 1;              // seconds; a cycle lasts as long
+    int amount = 8;       // particles per cycle
+    double lifetime = 1;  // seconds; a cycle lasts as long
     bool one_shot = false;
-    double explosiveness = 0;         // 0: evenly over the cycle, 1: all at its start
-    double lifetime_randomness = 0;   // share of its lifetime a particle may lose, 0..1
-    float emission_radius = 0;        // particles start this close to the origin
+    double explosiveness = 0;        // 0: evenly over the cycle, 1: all at its start
+    double lifetime_randomness = 0;  // share of its lifetime a particle may lose, 0..1
+    float emission_radius = 0;       // particles start this close to the origin
 
     // --- motion, in local units per second
     Vec2 direction{1, 0};
-    float spread = 45;                // degrees to either side of the direction
+    float spread = 45;  // degrees to either side of the direction
     float initial_velocity_min = 0;
     float initial_velocity_max = 0;
     Vec2 gravity{0, 98};

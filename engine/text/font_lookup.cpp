@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-
 namespace engine {
 
 namespace {
@@ -32,7 +31,8 @@ std::optional<FontFile> find_font_file(const std::string& family, bool bold) {
     FcChar8* file = nullptr;
     int index = 0, weight = 0;
     bool weight_ok = true;
-    if (bold) weight_ok = FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_DEMIBOLD;
+    if (bold)
+        weight_ok = FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_DEMIBOLD;
     if (has_family(match, family) && weight_ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         found = FontFile{reinterpret_cast<const char*>(file), index};

@@ -18,10 +18,10 @@ namespace engine {
 class Texture;
 
 struct AtlasGlyph {
-    int page = -1;      // -1: nothing to draw (a space, or a glyph that failed to render)
-    SDL_Rect rect{};    // cell inside the page
-    int offset_x = 0;   // cell's left edge relative to the pen
-    int advance = 0;    // pen movement after this glyph
+    int page = -1;     // -1: nothing to draw (a space, or a glyph that failed to render)
+    SDL_Rect rect{};   // cell inside the page
+    int offset_x = 0;  // cell's left edge relative to the pen
+    int advance = 0;   // pen movement after this glyph
 };
 
 class GlyphAtlas {

@@ -3,7 +3,8 @@
 namespace engine {
 
 namespace {
-constexpr std::u32string_view NO_BREAK_BEFORE = U"、。，．！？：；）」』】〕〉》〙〗ー・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥々!),.:;?]}";
+constexpr std::u32string_view NO_BREAK_BEFORE =
+    U"、。，．！？：；）」』】〕〉》〙〗ー・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥々!),.:;?]}";
 constexpr std::u32string_view NO_BREAK_AFTER = U"（「『【〔〈《〘〖([{";
 }  // namespace
 

@@ -114,8 +114,8 @@ private:
         while (e > b && is_space(chars[e - 1].cp)) --e;
         LayoutLine line;
         line.first_run = out_.runs.size();
-        LineMetrics metrics = fonts_.chain().empty() ? LineMetrics{}
-                                                     : fonts_.face_metrics(fonts_.chain().front(), size_, false);
+        LineMetrics metrics =
+            fonts_.chain().empty() ? LineMetrics{} : fonts_.face_metrics(fonts_.chain().front(), size_, false);
         float x = 0;
         while (b < e) {
             size_t k = b;
@@ -147,8 +147,8 @@ private:
         for (size_t r = line.first_run; r < out_.runs.size(); ++r) {
             LayoutRun& run = out_.runs[r];
             std::u32string cps = utf8_decode(run.text);
-            int picture_ascent = fonts_.line_metrics(fonts_.split_runs(cps, size_, run.style.bold), size_,
-                                                     run.style.bold).ascent;
+            int picture_ascent =
+                fonts_.line_metrics(fonts_.split_runs(cps, size_, run.style.bold), size_, run.style.bold).ascent;
             run.baseline = line.y + float(metrics.ascent);
             run.position.y = run.baseline - float(picture_ascent);
         }

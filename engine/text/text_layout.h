@@ -32,9 +32,9 @@ struct LayoutRun {
     int face = 0;
     size_t span = 0;  // index into RichText::spans
     SpanStyle style;
-    Vec2 position;       // top-left of the run's line picture (as FontLibrary::render_line draws it)
+    Vec2 position;  // top-left of the run's line picture (as FontLibrary::render_line draws it)
     float width = 0;
-    float baseline = 0;  // y of the line's baseline
+    float baseline = 0;               // y of the line's baseline
     std::vector<LayoutGlyph> glyphs;  // wave runs only
 };
 

@@ -47,11 +47,15 @@ int Button::get_font_size() const { return font_size_ > 0 ? font_size_ : get_the
 
 ButtonState Button::get_look_state() const {
     switch (get_draw_mode()) {
-        case DrawMode::Disabled: return ButtonState::Disabled;
-        case DrawMode::Hover: return ButtonState::Hover;
+        case DrawMode::Disabled:
+            return ButtonState::Disabled;
+        case DrawMode::Hover:
+            return ButtonState::Hover;
         case DrawMode::Pressed:
-        case DrawMode::HoverPressed: return ButtonState::Pressed;
-        case DrawMode::Normal: break;
+        case DrawMode::HoverPressed:
+            return ButtonState::Pressed;
+        case DrawMode::Normal:
+            break;
     }
     return ButtonState::Normal;
 }
@@ -60,11 +64,16 @@ StyleBox Button::get_style(ButtonState state) const {
     if (const auto& own = styles_[size_t(state)]) return *own;
     const Theme& t = get_theme();
     switch (state) {
-        case ButtonState::Hover: return t.button_hover;
-        case ButtonState::Pressed: return t.button_pressed;
-        case ButtonState::Disabled: return t.button_disabled;
-        case ButtonState::Focus: return t.button_focus;
-        case ButtonState::Normal: break;
+        case ButtonState::Hover:
+            return t.button_hover;
+        case ButtonState::Pressed:
+            return t.button_pressed;
+        case ButtonState::Disabled:
+            return t.button_disabled;
+        case ButtonState::Focus:
+            return t.button_focus;
+        case ButtonState::Normal:
+            break;
     }
     return t.button_normal;
 }
@@ -73,11 +82,15 @@ Color Button::get_font_color(ButtonState state) const {
     if (const auto& own = colors_[size_t(state)]) return *own;
     const Theme& t = get_theme();
     switch (state) {
-        case ButtonState::Hover: return t.font_hover_color;
-        case ButtonState::Pressed: return t.font_pressed_color;
-        case ButtonState::Disabled: return t.font_disabled_color;
+        case ButtonState::Hover:
+            return t.font_hover_color;
+        case ButtonState::Pressed:
+            return t.font_pressed_color;
+        case ButtonState::Disabled:
+            return t.font_disabled_color;
         case ButtonState::Focus:
-        case ButtonState::Normal: break;
+        case ButtonState::Normal:
+            break;
     }
     return t.font_color;
 }
@@ -101,7 +114,8 @@ const TextPicture& Button::text_picture(Color color) const {
 float Button::line_height() const {
     if (!get_tree()) return 0;
     FontLibrary& fonts = TextTextures::of(*get_tree()).fonts();
-    return fonts.chain().empty() ? 0 : float(fonts.face_metrics(fonts.chain().front(), get_font_size(), false).height());
+    return fonts.chain().empty() ? 0
+                                 : float(fonts.face_metrics(fonts.chain().front(), get_font_size(), false).height());
 }
 
 Vec2 Button::icon_size(float text_height) const {

@@ -44,7 +44,10 @@ public:
     void set_font_size(int size);
     int get_font_size() const;
     void set_alignment(HAlign a) { align_ = a; }
-    void set_style(ButtonState state, StyleBox box) { styles_[size_t(state)] = box; update_minimum_size(); }
+    void set_style(ButtonState state, StyleBox box) {
+        styles_[size_t(state)] = box;
+        update_minimum_size();
+    }
     void set_font_color(ButtonState state, Color color) { colors_[size_t(state)] = color; }
     // The state the button looks in now, and its box and text colour.
     ButtonState get_look_state() const;

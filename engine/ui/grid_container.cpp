@@ -24,7 +24,8 @@ float total(const std::vector<float>& sizes, float sep) {
 }
 }  // namespace
 
-GridContainer::GridContainer(std::string name, int columns) : Container(std::move(name)), columns_(std::max(1, columns)) {}
+GridContainer::GridContainer(std::string name, int columns)
+    : Container(std::move(name)), columns_(std::max(1, columns)) {}
 
 void GridContainer::set_columns(int columns) {
     columns_ = std::max(1, columns);

@@ -98,7 +98,8 @@ Vec2 OptionButton::get_minimum_size() const {
     FontLibrary& fonts = TextTextures::of(*get_tree()).fonts();
     float text_now = float(fonts.measure(get_shown_text(), get_font_size()).width);
     float widest = text_now;
-    for (const OptionItem& item : items_) widest = std::max(widest, float(fonts.measure(item.text, get_font_size()).width));
+    for (const OptionItem& item : items_)
+        widest = std::max(widest, float(fonts.measure(item.text, get_font_size()).width));
     return {own.x + widest - text_now + ARROW + float(get_theme().separation), own.y};
 }
 

@@ -30,8 +30,9 @@ void PopupList::enter_tree() {
         if (!items_[i].text.empty()) text.spans.push_back({items_[i].text, {}, TextAlign::Left});
         TextLook look;
         look.font_size = font_size_;
-        look.color = items_[i].disabled ? theme.font_disabled_color
-                                        : int(i) == selected_ ? theme.font_hover_color : theme.font_color;
+        look.color = items_[i].disabled    ? theme.font_disabled_color
+                     : int(i) == selected_ ? theme.font_hover_color
+                                           : theme.font_color;
         normal_[i].build(text, textures, 0, 0, look);
         look.color = theme.font_hover_color;
         lit_[i].build(text, textures, 0, 0, look);
@@ -101,7 +102,8 @@ void PopupList::gui_input(InputEvent& event) {
     if (!event.pressed) return;
     if (event.is_wheel()) {
         float max_scroll = std::max(0.f, float(items_.size() - size_t(visible_rows_)) * row_height());
-        scroll_ = std::clamp(scroll_ + (event.button == MouseButton::WheelDown ? 1 : -1) * row_height(), 0.f, max_scroll);
+        scroll_ =
+            std::clamp(scroll_ + (event.button == MouseButton::WheelDown ? 1 : -1) * row_height(), 0.f, max_scroll);
         hovered_ = row_at(event.local_position);
         return;
     }

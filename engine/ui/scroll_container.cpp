@@ -102,7 +102,8 @@ void ScrollContainer::gui_input(InputEvent& event) {
     }
     if (event.type == InputEvent::Type::MouseMotion && dragging_bar_) {
         float span = bar_rect().size.y - grabber_rect().size.y;
-        if (span > 0) set_v_scroll(drag_from_offset_ + (event.local_position.y - drag_from_y_) / span * get_max_scroll());
+        if (span > 0)
+            set_v_scroll(drag_from_offset_ + (event.local_position.y - drag_from_y_) / span * get_max_scroll());
     }
 }
 

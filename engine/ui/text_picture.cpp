@@ -38,7 +38,8 @@ void TextPicture::build(const RichText& text, TextTextures& textures, float wrap
             FontStyle style{run.style.bold, run.style.underline};
             if (!run.style.wave) {
                 auto texture = textures.line(run.text, look.font_size, style, color, look.outline, look.outline_color);
-                if (texture) pieces_.push_back({texture, run.position - Vec2{float(look.outline), float(look.outline)}});
+                if (texture)
+                    pieces_.push_back({texture, run.position - Vec2{float(look.outline), float(look.outline)}});
                 continue;
             }
             GlyphAtlas* atlas = fonts.glyph_atlas(run.face, look.font_size, run.style.bold);
@@ -48,13 +49,14 @@ void TextPicture::build(const RichText& text, TextTextures& textures, float wrap
                 if (cell.page < 0) continue;
                 Rect2 source(float(cell.rect.x), float(cell.rect.y), float(cell.rect.w), float(cell.rect.h));
                 Vec2 at{run.position.x + g.x + float(cell.offset_x), run.baseline - float(atlas->ascent())};
-                glyphs_.push_back({textures.glyph_page(atlas->pages()[size_t(cell.page)], color), source, at, *run.style.wave});
+                glyphs_.push_back(
+                    {textures.glyph_page(atlas->pages()[size_t(cell.page)], color), source, at, *run.style.wave});
             }
             if (run.style.underline) {
                 float thickness = float(std::max(1, look.font_size / 16));
-                bars_.push_back({{{run.position.x, run.baseline + float(std::max(1, look.font_size / 10))},
-                                  {run.width, thickness}},
-                                 color});
+                bars_.push_back(
+                    {{{run.position.x, run.baseline + float(std::max(1, look.font_size / 10))}, {run.width, thickness}},
+                     color});
             }
         }
     }

@@ -32,7 +32,8 @@ SDL_Surface* compose(const SDL_Surface* line, Color color, int outline, Color ou
     if (!out) return nullptr;
     std::vector<uint8_t> cover(size_t(w) * size_t(h), 0), spread(size_t(w) * size_t(h), 0);
     for (int y = 0; y < line->h; ++y)
-        for (int x = 0; x < line->w; ++x) cover[size_t(y + outline) * size_t(w) + size_t(x + outline)] = alpha_at(line, x, y);
+        for (int x = 0; x < line->w; ++x)
+            cover[size_t(y + outline) * size_t(w) + size_t(x + outline)] = alpha_at(line, x, y);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint8_t a = cover[size_t(y) * size_t(w) + size_t(x)];
@@ -40,7 +41,8 @@ SDL_Surface* compose(const SDL_Surface* line, Color color, int outline, Color ou
             for (int dy = -outline; dy <= outline; ++dy)
                 for (int dx = -outline; dx <= outline; ++dx) {
                     int tx = x + dx, ty = y + dy;
-                    if (tx < 0 || ty < 0 || tx >= w || ty >= h || dx * dx + dy * dy > outline * outline + outline) continue;
+                    if (tx < 0 || ty < 0 || tx >= w || ty >= h || dx * dx + dy * dy > outline * outline + outline)
+                        continue;
                     uint8_t& s = spread[size_t(ty) * size_t(w) + size_t(tx)];
                     s = std::max(s, a);
                 }
@@ -56,7 +58,8 @@ SDL_Surface* compose(const SDL_Surface* line, Color color, int outline, Color ou
                 continue;
             }
             auto mix = [&](float t, float o) { return (t * ta + o * oa * (1 - ta)) / a; };
-            put(out, x, y, {mix(color.r, outline_color.r), mix(color.g, outline_color.g), mix(color.b, outline_color.b)},
+            put(out, x, y,
+                {mix(color.r, outline_color.r), mix(color.g, outline_color.g), mix(color.b, outline_color.b)},
                 unsigned(a * 255 + 0.5f));
         }
     return out;

@@ -32,9 +32,12 @@ Rect2 TextureRect::get_draw_rect() const {
     auto centred = [&](Vec2 s) { return Rect2({std::floor((box.x - s.x) / 2), std::floor((box.y - s.y) / 2)}, s); };
     switch (mode_) {
         case StretchMode::Scale:
-        case StretchMode::Tile: return {{}, box};
-        case StretchMode::Keep: return {{}, own};
-        case StretchMode::KeepCentered: return centred(own);
+        case StretchMode::Tile:
+            return {{}, box};
+        case StretchMode::Keep:
+            return {{}, own};
+        case StretchMode::KeepCentered:
+            return centred(own);
         case StretchMode::KeepAspect:
         case StretchMode::KeepAspectCentered:
         case StretchMode::KeepAspectCovered: {

@@ -28,8 +28,10 @@ void Tooltips::process(double delta) {
     Control* hovered = router.get_hovered_control();
     Control* owner = hovered ? with_tooltip(hovered) : nullptr;
     if (panel_) {
-        if (owner != owner_.get()) hide();
-        else return;
+        if (owner != owner_.get())
+            hide();
+        else
+            return;
     }
     Vec2 pointer = router.pointer();
     if (!owner || pointer != last_pointer_) {

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 class Tooltips : public Node {
 public:
     static constexpr double REST_SECONDS = 0.5;

@@ -18,8 +18,8 @@ bool VideoPlayer::open_file(const std::filesystem::path& file) {
     frame_.reset();
     frame_index_ = -1;
     if (!decoder_.open(file)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, decoder_.width(), decoder_.height(), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, decoder_.width(), decoder_.height(), 32, SDL_PIXELFORMAT_RGBA32);
     frame_ = Texture::from_surface(surface);
     return frame_ != nullptr && show_next_frame();
 }
@@ -39,8 +39,8 @@ bool VideoPlayer::show_next_frame() {
     if (!decoder_.next_frame(pixels_)) return false;
     SDL_Surface* surface = frame_->surface();
     for (int y = 0; y < surface->h; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, pixels_.data() + size_t(y) * surface->w * 4,
-                    size_t(surface->w) * 4);
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                    pixels_.data() + size_t(y) * surface->w * 4, size_t(surface->w) * 4);
     frame_->mark_changed();
     ++frame_index_;
     return true;

@@ -18,12 +18,18 @@ std::string DamageParams::str_condition(const Translator& tr) const {
 
 std::string DamageParams::str_target() const {
     switch (organs_affected) {
-        case NUM_ORGANS::NONE: return "NO AFFECT";
-        case NUM_ORGANS::ZERO_ONE_LIMB: return "[u]0-1[/u] ORGAN IN [u]A BODY PART[/u]";
-        case NUM_ORGANS::ONE_LIMB: return "[u]1[/u] ORGAN IN [u]A BODY PART[/u]";
-        case NUM_ORGANS::ONE_BODY: return "[u]1[/u] ORGAN IN [u]THE WHOLE BODY[/u]";
-        case NUM_ORGANS::ALL_LIMB: return "[u]ALL[/u] ORGANS IN [u]A BODY PART[/u]";
-        case NUM_ORGANS::ALL_BODY: return "[u]ALL[/u] ORGANS IN [u]THE WHOLE BODY[/u]";
+        case NUM_ORGANS::NONE:
+            return "NO AFFECT";
+        case NUM_ORGANS::ZERO_ONE_LIMB:
+            return "[u]0-1[/u] ORGAN IN [u]A BODY PART[/u]";
+        case NUM_ORGANS::ONE_LIMB:
+            return "[u]1[/u] ORGAN IN [u]A BODY PART[/u]";
+        case NUM_ORGANS::ONE_BODY:
+            return "[u]1[/u] ORGAN IN [u]THE WHOLE BODY[/u]";
+        case NUM_ORGANS::ALL_LIMB:
+            return "[u]ALL[/u] ORGANS IN [u]A BODY PART[/u]";
+        case NUM_ORGANS::ALL_BODY:
+            return "[u]ALL[/u] ORGANS IN [u]THE WHOLE BODY[/u]";
     }
     return "NO AFFECT";
 }

@@ -22,7 +22,6 @@ public:
 
     // Takes the tree's translation for the display texts.
     void enter_tree() override;
-
 };
 
 }  // namespace xenopsy

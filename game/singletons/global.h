@@ -71,8 +71,9 @@ public:
     // True when some element of `first` is also in `second`.
     template <typename T>
     static bool has_mutual_values(const std::vector<T>& first, const std::vector<T>& second) {
-        return std::any_of(first.begin(), first.end(),
-                           [&](const T& value) { return std::find(second.begin(), second.end(), value) != second.end(); });
+        return std::any_of(first.begin(), first.end(), [&](const T& value) {
+            return std::find(second.begin(), second.end(), value) != second.end();
+        });
     }
     // A random child of `container` that has no children of its own (a free slot); null when none.
     engine::Node* random_spot(const engine::Node* container);

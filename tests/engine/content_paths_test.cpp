@@ -1,9 +1,9 @@
+#include "engine/core/content_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/core/content_paths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

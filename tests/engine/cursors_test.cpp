@@ -1,8 +1,9 @@
+#include "engine/render/cursors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/render/cursors.h"
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
 

@@ -77,9 +77,7 @@ TEST_F(MaterialTest, TeleportGoesFromWholeToNothingTopFirst) {
 
     beamed->material->set_shader_parameter("progress", 0.5f);
     frame();
-    auto sprite_left = [&](Rect2 r) {
-        return count(r, [](Rgba p) { return p == RED || p == BLUE; });
-    };
+    auto sprite_left = [&](Rect2 r) { return count(r, [](Rgba p) { return p == RED || p == BLUE; }); };
     int left = sprite_left(teleported);
     EXPECT_GT(left, 1200);
     EXPECT_LT(left, 10800);
@@ -94,9 +92,9 @@ TEST_F(MaterialTest, TeleportGoesFromWholeToNothingTopFirst) {
 
 TEST_F(MaterialTest, OutlineGlowsJustOutsideTheSilhouetteAtAnyScale) {
     const nlohmann::json green{{"color", "00ff00"}, {"width", 3}};
-    wearing("outline", solid(60, 60, {1, 0, 0}), {200, 200}, green);  // 170..230
+    wearing("outline", solid(60, 60, {1, 0, 0}), {200, 200}, green);                     // 170..230
     wearing("outline", solid(60, 60, {1, 0, 0}), {600, 200}, green)->set_scale({2, 2});  // 540..660
-    wearing("outline", solid(60, 60, {1, 0, 0, 0.5f}), {200, 500}, green);  // see-through: no line inside
+    wearing("outline", solid(60, 60, {1, 0, 0, 0.5f}), {200, 500}, green);               // see-through: no line inside
     for (int i = 0; i < 2; ++i) {  // the mask is made on the first frame, then reused
         frame();
         EXPECT_EQ(at(200, 200), RED) << "the sprite is drawn over its outline";

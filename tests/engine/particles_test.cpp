@@ -1,7 +1,6 @@
-#include "engine/scene2d/particles2d.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/scene2d/particles2d.h"
 #include "render_fixture.h"
 
 using namespace engine;

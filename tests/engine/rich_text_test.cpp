@@ -1,9 +1,10 @@
+#include "engine/text/rich_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "engine/text/named_colors.h"
-#include "engine/text/rich_text.h"
 
 using namespace engine;
 
@@ -19,8 +20,8 @@ std::string describe(const RichSpan& s) {
         std::snprintf(hex, sizeof hex, "c=%02x%02x%02x", s.style.color->r8(), s.style.color->g8(), s.style.color->b8());
         out += hex;
     }
-    if (s.style.wave) out += "w=" + std::to_string(int(s.style.wave->amplitude)) + "/" +
-                             std::to_string(int(s.style.wave->frequency));
+    if (s.style.wave)
+        out += "w=" + std::to_string(int(s.style.wave->amplitude)) + "/" + std::to_string(int(s.style.wave->frequency));
     return out;
 }
 

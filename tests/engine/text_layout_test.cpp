@@ -1,7 +1,8 @@
+#include "engine/text/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/text/font_library.h"
-#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 
 using namespace engine;
@@ -58,7 +59,8 @@ TEST_F(Layout, BreaksCjkBetweenCharactersButNotBeforeClosingPunctuation) {
         std::string joined;
         for (const std::string& line : line_texts(layout)) {
             ASSERT_FALSE(line.empty());
-            for (const char* closing : {"、", "。", "」"}) EXPECT_FALSE(line.starts_with(closing)) << width << ": " << line;
+            for (const char* closing : {"、", "。", "」"})
+                EXPECT_FALSE(line.starts_with(closing)) << width << ": " << line;
             EXPECT_FALSE(line.ends_with("「")) << width << ": " << line;
             joined += line;
         }

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/text/translation.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/scene_tree.h"
-#include "engine/text/translation.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,10 +16,12 @@ struct Locales : testing::Test {
     fs::path dir = fs::temp_directory_path() / ("xenopsy_locale_" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(dir / "locale");
-        write("en", "msgid \"BACK\"\nmsgstr \"Back\"\n\nmsgid \"HEAD\"\nmsgstr \"Head\"\n\n"
-                    "msgid \"TAIL\"\nmsgstr \"Tail\"\n\nmsgctxt \"menu\"\nmsgid \"BACK\"\nmsgstr \"Return\"\n");
-        write("ru", "msgid \"BACK\"\nmsgstr \"Назад\"\n\nmsgid \"HEAD\"\nmsgstr \"\"\n\n"
-                    "#, fuzzy\nmsgid \"TAIL\"\nmsgstr \"Хвостик\"\n\nmsgid \"ONLY_RU\"\nmsgstr \"Только\"\n");
+        write("en",
+              "msgid \"BACK\"\nmsgstr \"Back\"\n\nmsgid \"HEAD\"\nmsgstr \"Head\"\n\n"
+              "msgid \"TAIL\"\nmsgstr \"Tail\"\n\nmsgctxt \"menu\"\nmsgid \"BACK\"\nmsgstr \"Return\"\n");
+        write("ru",
+              "msgid \"BACK\"\nmsgstr \"Назад\"\n\nmsgid \"HEAD\"\nmsgstr \"\"\n\n"
+              "#, fuzzy\nmsgid \"TAIL\"\nmsgstr \"Хвостик\"\n\nmsgid \"ONLY_RU\"\nmsgstr \"Только\"\n");
     }
     void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& locale, const std::string& text) {

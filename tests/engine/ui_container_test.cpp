@@ -53,18 +53,33 @@ struct BoxCase {
 
 TEST_F(ContainerTest, BoxesLayChildrenOut) {
     const BoxCase cases[] = {
-        {"row at the start", false, BoxAlignment::Begin, {{{50, 20}}, {{30, 40}}},
-         {{0, 0, 50, 100}, {60, 0, 30, 100}}},
+        {"row at the start", false, BoxAlignment::Begin, {{{50, 20}}, {{30, 40}}}, {{0, 0, 50, 100}, {60, 0, 30, 100}}},
         {"row centred", false, BoxAlignment::Center, {{{50, 20}}, {{30, 40}}}, {{105, 0, 50, 100}, {165, 0, 30, 100}}},
         {"row at the end", false, BoxAlignment::End, {{{50, 20}}, {{30, 40}}}, {{210, 0, 50, 100}, {270, 0, 30, 100}}},
-        {"one expands", false, BoxAlignment::Center, {{{50, 20}}, {{30, 40}, FE}}, {{0, 0, 50, 100}, {60, 0, 240, 100}}},
-        {"ratios 1:2", false, BoxAlignment::Begin, {{{0, 0}, FE}, {{0, 0}, FE, SizeFlags::FILL, 2}},
+        {"one expands",
+         false,
+         BoxAlignment::Center,
+         {{{50, 20}}, {{30, 40}, FE}},
+         {{0, 0, 50, 100}, {60, 0, 240, 100}}},
+        {"ratios 1:2",
+         false,
+         BoxAlignment::Begin,
+         {{{0, 0}, FE}, {{0, 0}, FE, SizeFlags::FILL, 2}},
          {{0, 0, 96, 100}, {106, 0, 193, 100}}},
-        {"a minimum beats its share", false, BoxAlignment::Begin, {{{250, 0}, FE}, {{0, 0}, FE}},
+        {"a minimum beats its share",
+         false,
+         BoxAlignment::Begin,
+         {{{250, 0}, FE}, {{0, 0}, FE}},
          {{0, 0, 250, 100}, {260, 0, 40, 100}}},
-        {"cross shrink centre", false, BoxAlignment::Begin, {{{50, 20}, SizeFlags::FILL, SizeFlags::SHRINK_CENTER}},
+        {"cross shrink centre",
+         false,
+         BoxAlignment::Begin,
+         {{{50, 20}, SizeFlags::FILL, SizeFlags::SHRINK_CENTER}},
          {{0, 40, 50, 20}}},
-        {"column", true, BoxAlignment::Begin, {{{20, 50}}, {{40, 30}, SizeFlags::SHRINK_END, FE}},
+        {"column",
+         true,
+         BoxAlignment::Begin,
+         {{{20, 50}}, {{40, 30}, SizeFlags::SHRINK_END, FE}},
          {{0, 0, 100, 50}, {60, 60, 40, 240}}},
     };
     for (const BoxCase& c : cases) {
@@ -120,8 +135,9 @@ TEST_F(ContainerTest, GridColumnsTakeTheirWidestChild) {
     grid->set_size({200, 100});
     settle();
     // Column 0 is 80 wide and expands into the room left (200 − 80 − 4 − 20 = 96).
-    EXPECT_EQ(rects(children), (std::vector<Rect2>{{0, 0, 176, 30}, {180, 0, 20, 30}, {0, 36, 176, 20},
-                                                   {180, 36, 20, 20}, {0, 62, 176, 5}}));
+    EXPECT_EQ(
+        rects(children),
+        (std::vector<Rect2>{{0, 0, 176, 30}, {180, 0, 20, 30}, {0, 36, 176, 20}, {180, 36, 20, 20}, {0, 62, 176, 5}}));
     EXPECT_EQ(grid->get_combined_minimum_size(), Vec2(104, 67));
 }
 

@@ -56,7 +56,9 @@ protected:
         drag->drag_ended.connect([this](bool dropped) { ended.push_back(dropped); });
         h.router().set_cursor("mouse.png");
     }
-    Control* preview() const { return dynamic_cast<Control*>(UiOverlay::of(const_cast<Harness&>(h).tree()).find_child("Preview")); }
+    Control* preview() const {
+        return dynamic_cast<Control*>(UiOverlay::of(const_cast<Harness&>(h).tree()).find_child("Preview"));
+    }
 
     Source* source;
     Target *takes, *refuses;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/text/utf8.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -9,7 +9,9 @@ TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
     EXPECT_EQ(utf8_decode(text), (std::u32string{U'A', 0xE9, U' ', 0x416, U' ', 0x65E5, U' ', 0x274C, U' ', 0x1F53D}));
     EXPECT_EQ(utf8_encode(utf8_decode(text)), text);
     // A stray continuation byte, a cut sequence, an overlong '/', and a surrogate.
-    EXPECT_EQ(utf8_decode("a\x80" "b"), (std::u32string{U'a', 0xFFFD, U'b'}));
+    EXPECT_EQ(utf8_decode("a\x80"
+                          "b"),
+              (std::u32string{U'a', 0xFFFD, U'b'}));
     EXPECT_EQ(utf8_decode("\xE6\x97"), (std::u32string{0xFFFD, 0xFFFD}));
     EXPECT_EQ(utf8_decode("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));
     EXPECT_EQ(utf8_decode("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD}));

@@ -1,7 +1,8 @@
+#include "engine/ui/video_player.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
-#include "engine/ui/video_player.h"
 
 using namespace engine;
 

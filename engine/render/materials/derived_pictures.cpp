@@ -9,8 +9,8 @@ DerivedPictures& DerivedPictures::shared() {
 
 std::shared_ptr<Texture> DerivedPictures::get(const std::shared_ptr<Texture>& source, const std::string& key,
                                               const std::function<SurfacePtr()>& make) {
-    std::string full = source ? std::to_string(source->id()) + "." + std::to_string(source->version()) + " " + key
-                              : "- " + key;
+    std::string full =
+        source ? std::to_string(source->id()) + "." + std::to_string(source->version()) + " " + key : "- " + key;
     auto found = entries_.find(full);
     if (found != entries_.end()) {
         order_.splice(order_.begin(), order_, found->second);

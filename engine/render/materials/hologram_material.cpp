@@ -50,11 +50,12 @@ void HologramMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
 
 int64_t HologramMaterial::tick_at(double time) const { return int64_t(std::floor(time * TICKS_PER_SECOND)); }
 
-void HologramMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, const std::vector<Span>& rows, int64_t tick,
-                                Color modulate) {
+void HologramMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, const std::vector<Span>& rows,
+                                int64_t tick, Color modulate) {
     const float speed = get_float("speed"), noise = std::clamp(get_float("noise_amount"), 0.f, 1.f);
     const float effect = std::max(get_float("effect_factor"), 0.f);
-    const Color tint = get_color("color1", DEFAULT_TINT) * modulate, glow_colour = get_color("color2", DEFAULT_TINT) * modulate;
+    const Color tint = get_color("color1", DEFAULT_TINT) * modulate,
+                glow_colour = get_color("color2", DEFAULT_TINT) * modulate;
     const double t = double(tick) / TICKS_PER_SECOND;
     const auto seed = uint32_t(tick);
     const int w = source->w, h = source->h;

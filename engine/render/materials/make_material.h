@@ -4,9 +4,8 @@
 // float, a colour text ("rrggbb", "#rrggbbaa") a colour, a pair of numbers a vector.
 
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/render/material.h"
 
@@ -15,6 +14,7 @@ namespace engine {
 // A fresh material: "hologram", "teleport", "outline" or "wind". An unknown name
 // prints "UNKNOWN MATERIAL: <name>" and gives null; a parameter that is none of the
 // above prints "BAD MATERIAL PARAMETER: <name>.<parameter>" and is skipped.
-std::shared_ptr<Material> make_material(std::string_view name, const nlohmann::json& parameters = nlohmann::json::object());
+std::shared_ptr<Material> make_material(std::string_view name,
+                                        const nlohmann::json& parameters = nlohmann::json::object());
 
 }  // namespace engine

@@ -80,7 +80,8 @@ SurfacePtr make_mask(SDL_Surface* sprite, int pad, float width, Color colour) {
     std::vector<bool> solid(size_t(w) * size_t(h), false);
     for (int y = 0; y < sprite->h; ++y) {
         const uint8_t* r = row(sprite, y);
-        for (int x = 0; x < sprite->w; ++x) solid[size_t(y + pad) * size_t(w) + size_t(x + pad)] = r[x * 4 + 3] >= SOLID;
+        for (int x = 0; x < sprite->w; ++x)
+            solid[size_t(y + pad) * size_t(w) + size_t(x + pad)] = r[x * 4 + 3] >= SOLID;
     }
     std::vector<float> distance = distance_field(solid, w, h);
     SurfacePtr mask(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -30,7 +30,8 @@ void PixelPassMaterial::draw_pass(Canvas& canvas, const MaterialDraw& draw, cons
     Inputs now{base->id(), parameters_version_, tick_at(draw.time), canvas.modulate()};
     bool same_size = picture_ && picture_->width() == source->w && picture_->height() == source->h;
     if (!same_size) {
-        picture_ = Texture::from_surface(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32));
+        picture_ =
+            Texture::from_surface(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!picture_) return;
     }
     if (!same_size || !(now == last_)) {

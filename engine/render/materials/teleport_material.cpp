@@ -94,7 +94,8 @@ void TeleportMaterial::run_pass(const SDL_Surface* source, SDL_Surface* out, con
     // The front runs from just before the first pixel to past the last.
     const int gone = int(std::lround((progress * (1 + band) - band) * 255.f)), edge = gone + int(band * 255.f);
     const Color glow = get_color("color", DEFAULT_COLOR) * modulate;
-    const uint32_t edge_rgb = pack(to_byte(glow.r * 0.6f + 0.4f), to_byte(glow.g * 0.6f + 0.4f), to_byte(glow.b * 0.6f + 0.4f), 0);
+    const uint32_t edge_rgb =
+        pack(to_byte(glow.r * 0.6f + 0.4f), to_byte(glow.g * 0.6f + 0.4f), to_byte(glow.b * 0.6f + 0.4f), 0);
     // The item's modulate in 8.8 fixed point; above 1 it brightens, clamped.
     const uint32_t mod[4] = {uint32_t(modulate.r * 256), uint32_t(modulate.g * 256), uint32_t(modulate.b * 256),
                              uint32_t(modulate.a * 256)};
@@ -131,8 +132,8 @@ void TeleportMaterial::draw_beam(Canvas& canvas, const PixelFit& fit, float prog
     char key[80];
     std::snprintf(key, sizeof key, "teleport beam %dx%d %02x%02x%02x %d", w, h, colour.r8(), colour.g8(), colour.b8(),
                   level);
-    auto beam = DerivedPictures::shared().get(
-        nullptr, key, [&] { return make_beam(w, h, colour, float(level) / BEAM_LEVELS); });
+    auto beam = DerivedPictures::shared().get(nullptr, key,
+                                              [&] { return make_beam(w, h, colour, float(level) / BEAM_LEVELS); });
     if (!beam) return;
     Vec2 size = fit.to_local({float(w), float(h)});
     DrawTextureOptions options;

@@ -33,7 +33,9 @@ void WindMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     float units_per_row = fit.dest.size.y / float(fit.h);
     // Each row is pushed by whole pixels (a fraction would make a scaled blit); rows
     // pushed alike go in one strip, so a gentle sway costs a few dozen blits.
-    auto shift_of = [&](int y) { return int(std::lround(sway(1 - (float(y) + 0.5f) / float(fit.h), draw.time) * float(fit.w))); };
+    auto shift_of = [&](int y) {
+        return int(std::lround(sway(1 - (float(y) + 0.5f) / float(fit.h), draw.time) * float(fit.w)));
+    };
     for (int y = 0; y < fit.h;) {
         int shift = shift_of(y), end = y + 1;
         while (end < fit.h && shift_of(end) == shift) ++end;
