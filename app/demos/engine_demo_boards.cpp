@@ -3,6 +3,7 @@
 #include "app/demos/engine_demo_boards.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"

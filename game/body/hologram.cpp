@@ -1,5 +1,7 @@
 #include "game/body/hologram.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/materials/hologram_material.h"
 #include "engine/render/materials/make_material.h"
 #include "engine/scene2d/sprite2d.h"

@@ -1,5 +1,7 @@
 #include "game/body/table_object.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "engine/physics/area2d.h"

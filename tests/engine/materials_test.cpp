@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "engine/render/materials/derived_pictures.h"

@@ -1,6 +1,7 @@
 #include "engine/render/materials/make_material.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/render/materials/hologram_material.h"
@@ -38,6 +39,8 @@ bool set_from_json(Material& material, const std::string& key, const nlohmann::j
 }
 
 }  // namespace
+
+std::shared_ptr<Material> make_material(std::string_view name) { return make_material(name, nlohmann::json::object()); }
 
 std::shared_ptr<Material> make_material(std::string_view name, const nlohmann::json& parameters) {
     auto material = by_name(name);

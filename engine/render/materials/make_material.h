@@ -4,7 +4,7 @@
 // float, a colour text ("rrggbb", "#rrggbbaa") a colour, a pair of numbers a vector.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "engine/render/material.h"
@@ -14,7 +14,8 @@ namespace engine {
 // A fresh material: "hologram", "teleport", "outline" or "wind". An unknown name
 // prints "UNKNOWN MATERIAL: <name>" and gives null; a parameter that is none of the
 // above prints "BAD MATERIAL PARAMETER: <name>.<parameter>" and is skipped.
-std::shared_ptr<Material> make_material(std::string_view name,
-                                        const nlohmann::json& parameters = nlohmann::json::object());
+std::shared_ptr<Material> make_material(std::string_view name);
+// Passing parameters needs the JSON header where they are written.
+std::shared_ptr<Material> make_material(std::string_view name, const nlohmann::json& parameters);
 
 }  // namespace engine
