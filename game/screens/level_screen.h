@@ -16,6 +16,7 @@
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/task/task.h"
+#include "game/body/body_level.h"
 #include "game/records/data_enums.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
@@ -40,14 +41,16 @@ struct LevelParams;
 class FlickeringLight;
 class LevelManager;
 class Lever;
+class AutopsyTool;
 class BenchTool;
+class ExtractionTool;
 class ReportTool;
 
 namespace keys {
 inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
 }  // namespace keys
 
-class LevelScreen : public engine::Node2D, public ToolLevel {
+class LevelScreen : public engine::Node2D, public ToolLevel, public BodyLevel {
 public:
     static constexpr const char* NODE_NAME = "Level";
     static constexpr double PULL_OUT_SECONDS = 0.4;
@@ -96,6 +99,23 @@ public:
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
     bool is_cleaned = false;
+
+    // --- what the body on the table asks of the level (level_screen_body.cpp)
+    bool is_tool_armed() const override { return is_tool; }
+    bool is_active(DataEnums::TOOLS tool) const override { return active_tool == int(tool); }
+    engine::Node2D* get_item_tray() const override { return items; }
+    float get_insides_rest_height() const override { return layout_.insides_position.y; }
+    const CaseParams* get_level_case() const override { return CASE; }
+    const BodyParams* get_current_body() const override;
+    bool is_insides_opened() const override;
+    void set_insides_opened(bool opened) override;
+    void autopsy_scan(Insides& view) override;
+    void damage_scan(const BodyParams* body, engine::Node& object) override;
+    void pick_object(engine::Area2D& area) override;
+    void drop_object(engine::Area2D& area) override;
+    void cleanning_start(DamageMark& mark) override;
+    void cleaning_stop(DamageMark& mark) override;
+    const engine::Node* get_extraction_tool() const override;
     engine::NodeRef<engine::Node2D> old_table;
     engine::NodeRef<engine::Node2D> old_drop;
     engine::NodeRef<engine::Node2D> next_table;
@@ -124,6 +144,8 @@ private:
     engine::Task<> end_day();
     void play(const SoundPath& sound);
     int level_count() const;
+    AutopsyTool* autopsy_tool() const;
+    ExtractionTool* extraction_tool() const;
 
     LevelLayout layout_;
     engine::Resources* resources_ = nullptr;

@@ -1,6 +1,6 @@
 // The working day on the level screen: the order of its bodies, the three signals in
 // the counts a day gives, the table moves and the ceiling light, the containers on a
-// day without items, the locked tools, and the answers made and cleared around the
+// day without items, the locked tools, the body's views and loose limbs, and the answers made and cleared around the
 // signals that every other listener hears.
 
 #include <set>
@@ -10,6 +10,9 @@
 #include "engine/scene2d/node2d.h"
 #include "engine/time/timer.h"
 #include "engine/ui/texture_rect.h"
+#include "game/body/body.h"
+#include "game/body/insides.h"
+#include "game/body/limb.h"
 #include "game/effects/flickering_light.h"
 #include "game/report/blank_space.h"
 #include "game/screens/level_layout.h"
@@ -194,3 +197,35 @@ TEST_F(LevelScreenTest, ALevelWithBothAnswersPresetStartsWithBothGivenAndTheLeve
 }
 
 }  // namespace
+
+TEST_F(LevelScreenTest, TheBodyOnTheTableRestsItsViewsAtTheInsidesHeightAndLaysItsLooseLimbInTheTray) {
+    using L = LimbParams::LIMBS;
+    content.catalogue.DAYS.at(0) = day_of(1);
+    auto body = std::make_shared<BodyParams>();
+    body->alien = AlienParams::RACES::CYTHERON;
+    auto severed = std::make_shared<DamagedLimbs>();
+    severed->limb = L::TAIL_1;
+    severed->damage = DamageTypes::TYPES::SEVERED;
+    body->damaged_limbs.push_back(severed);
+    body->limbs = {L::TAIL_1};
+    content.catalogue.DAYS.at(0).levels.at(0).body = body;
+    start(0);
+    global().lever_pressed.emit();
+    frames(120);
+    ASSERT_TRUE(level().BODY);
+
+    const float rest = level().get_layout().insides_position.y;
+    int views = 0;
+    for (engine::Node* node : harness->tree().get_nodes_in_group(Insides::GROUP)) {
+        EXPECT_FLOAT_EQ(static_cast<Insides*>(node)->get_offset().y, rest);
+        ++views;
+    }
+    EXPECT_GT(views, 0);
+
+    const auto& slots = level().items->get_children();
+    ASSERT_FALSE(slots.empty());
+    ASSERT_EQ(slots.front()->get_child_count(), 1u);
+    auto* loose = dynamic_cast<Limb*>(slots.front()->get_child(0));
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->limb, L::TAIL_1);
+}

@@ -1,0 +1,58 @@
+// The level screen as the body on the table sees it: clicks on the body reach the
+// scalpel and the tongs of the desk.
+
+#include "game/records/level_params.h"
+#include "game/screens/level_screen.h"
+#include "game/tools/autopsy_tool.h"
+#include "game/tools/extraction_tool.h"
+
+namespace xenopsy {
+
+namespace {
+
+template <typename Tool>
+Tool* tool_of(const std::map<DataEnums::TOOLS, engine::NodeRef<engine::CanvasItem>>& tools, DataEnums::TOOLS kind) {
+    const auto found = tools.find(kind);
+    return found == tools.end() ? nullptr : dynamic_cast<Tool*>(found->second.get());
+}
+
+}  // namespace
+
+AutopsyTool* LevelScreen::autopsy_tool() const { return tool_of<AutopsyTool>(tools, DataEnums::TOOLS::AUTOPSY); }
+
+ExtractionTool* LevelScreen::extraction_tool() const {
+    return tool_of<ExtractionTool>(tools, DataEnums::TOOLS::EXTRACT);
+}
+
+const BodyParams* LevelScreen::get_current_body() const { return level ? level->body.get() : nullptr; }
+
+bool LevelScreen::is_insides_opened() const {
+    const AutopsyTool* scalpel = autopsy_tool();
+    return scalpel && scalpel->insides_opened;
+}
+
+void LevelScreen::set_insides_opened(bool opened) {
+    if (AutopsyTool* scalpel = autopsy_tool()) scalpel->insides_opened = opened;
+}
+
+void LevelScreen::autopsy_scan(Insides& view) {
+    if (AutopsyTool* scalpel = autopsy_tool()) scalpel->_on_scan_completed(view);
+}
+
+// No damage detector or cleaner lies on this desk yet: nothing arms them, so the body
+// never asks for these.
+void LevelScreen::damage_scan(const BodyParams*, engine::Node&) {}
+void LevelScreen::cleanning_start(DamageMark&) {}
+void LevelScreen::cleaning_stop(DamageMark&) {}
+
+void LevelScreen::pick_object(engine::Area2D& area) {
+    if (ExtractionTool* tongs = extraction_tool()) tongs->pick_object(area);
+}
+
+void LevelScreen::drop_object(engine::Area2D& area) {
+    if (ExtractionTool* tongs = extraction_tool()) tongs->drop_object(area);
+}
+
+const engine::Node* LevelScreen::get_extraction_tool() const { return extraction_tool(); }
+
+}  // namespace xenopsy
