@@ -1,10 +1,11 @@
 #pragma once
-// What the body on the table needs from the day's level screen (Global.LEVEL): the
-// armed tool and the level's flags, the item tray and the height the insides views
+// What the body on the table needs from the day's level screen (Global.LEVEL): on top
+// of what the bench tools need of it (the armed tool, the computer), the item tray and the height the insides views
 // rest at, the level's case, and the tools a click on the body calls. The level screen
 // offers it; a test offers its own.
 
 #include "game/records/data_enums.h"
+#include "game/tools/tool_level.h"
 
 namespace engine {
 class Area2D;
@@ -19,16 +20,15 @@ struct CaseParams;
 class DamageMark;
 class Insides;
 
-class BodyLevel {
+class BodyLevel : public ToolLevel {
 public:
     // The level screen of `from`'s tree when it offers this, else null.
     static BodyLevel* of(const engine::Node* from);
 
     // --- the level's state
     virtual bool is_tool_armed() const = 0;
-    // The armed tool (`active_tool`), or nothing.
-    virtual bool is_active(DataEnums::TOOLS tool) const = 0;
-    virtual bool is_computer_open() const = 0;
+    // `tool` is the armed one (`active_tool`).
+    bool is_active(DataEnums::TOOLS tool) const { return get_active_tool() == int(tool); }
     // The item tray, whose children are its position markers.
     virtual engine::Node2D* get_item_tray() const = 0;
     // The height of the `InsidesPosition` marker.

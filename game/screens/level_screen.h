@@ -21,7 +21,6 @@
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
-#include "game/tools/tool_level.h"
 
 namespace engine {
 class CanvasItem;
@@ -50,7 +49,7 @@ namespace keys {
 inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
 }  // namespace keys
 
-class LevelScreen : public engine::Node2D, public ToolLevel, public BodyLevel {
+class LevelScreen : public engine::Node2D, public BodyLevel {
 public:
     static constexpr const char* NODE_NAME = "Level";
     static constexpr double PULL_OUT_SECONDS = 0.4;
@@ -102,7 +101,6 @@ public:
 
     // --- what the body on the table asks of the level (level_screen_body.cpp)
     bool is_tool_armed() const override { return is_tool; }
-    bool is_active(DataEnums::TOOLS tool) const override { return active_tool == int(tool); }
     engine::Node2D* get_item_tray() const override { return items; }
     float get_insides_rest_height() const override { return layout_.insides_position.y; }
     const CaseParams* get_level_case() const override { return CASE; }

@@ -19,14 +19,13 @@ using L = LimbParams::LIMBS;
 using TOOLS = DataEnums::TOOLS;
 
 // The stand-in level with real tools behind the calls a click on the body makes.
-class ToolTestLevel : public TestLevel, public ToolLevel {
+class ToolTestLevel : public TestLevel {
 public:
     AutopsyTool* autopsy = nullptr;
     ExtractionTool* extraction = nullptr;
     bool is_tool = false;
     int active_tool = NO_TOOL;
 
-    bool is_computer_open() const override { return computer; }
     int get_active_tool() const override { return active_tool; }
     void set_active_tool(int tool) override {
         active_tool = tool;

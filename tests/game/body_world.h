@@ -50,7 +50,12 @@ public:
     const engine::Node* extraction = nullptr;
 
     bool is_tool_armed() const override { return active.has_value(); }
-    bool is_active(TOOLS tool) const override { return active == tool; }
+    int get_active_tool() const override { return active ? int(*active) : NO_TOOL; }
+    void set_active_tool(int tool) override {
+        active = tool == NO_TOOL ? std::nullopt : std::optional<TOOLS>(TOOLS(tool));
+    }
+    // Armed is read from `active`, which the tools set together with `is_tool`.
+    void set_is_tool(bool) override {}
     bool is_computer_open() const override { return computer; }
     engine::Node2D* get_item_tray() const override { return tray; }
     float get_insides_rest_height() const override { return REST_HEIGHT; }
