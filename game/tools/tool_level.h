@@ -1,6 +1,6 @@
 #pragma once
-// What the bench tools need from the day's level screen (Global.LEVEL): whether the
-// computer is open, and the level's `is_tool` / `active_tool` flags they set when a
+// What the bench tools need from the day's level screen (Global.LEVEL): the computer
+// and whether it is open, and the level's `is_tool` / `active_tool` flags they set when a
 // move ends. The level screen offers it; a test offers its own.
 
 namespace engine {
@@ -8,6 +8,8 @@ class Node;
 }
 
 namespace xenopsy {
+
+class ComputerLink;
 
 class ToolLevel {
 public:
@@ -22,6 +24,8 @@ public:
     virtual void set_active_tool(int tool) = 0;
     // `is_tool`: a tool is armed.
     virtual void set_is_tool(bool is_tool) = 0;
+    // The day's computer; null until it is built (and in tests without one).
+    virtual ComputerLink* get_computer_link() const { return nullptr; }
 
 protected:
     ToolLevel() = default;
