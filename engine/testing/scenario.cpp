@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/content/content_reader.h"
+#include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
@@ -30,6 +31,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"wait_for", Kind::WaitFor},
     {"expect_node", Kind::ExpectNode},
     {"expect_no_node", Kind::ExpectNoNode},
+    {"expect_hidden", Kind::ExpectHidden},
     {"expect_text", Kind::ExpectText},
     {"expect_quit", Kind::ExpectQuit},
     {"screenshot", Kind::Screenshot},
@@ -70,6 +72,7 @@ void read_value(ContentReader& value, ScenarioStep& step) {
         case Kind::WaitFor:
         case Kind::ExpectNode:
         case Kind::ExpectNoNode:
+        case Kind::ExpectHidden:
         case Kind::Screenshot:
             read_path(value, step.path);
             return;
@@ -140,8 +143,9 @@ void read_step(ContentReader& object, ScenarioStep& step) {
 }
 
 bool is_shown(const Node* node) {
-    const auto* item = dynamic_cast<const CanvasItem*>(node);
-    return !item || item->is_visible_in_tree();
+    if (const auto* item = dynamic_cast<const CanvasItem*>(node)) return item->is_visible_in_tree();
+    if (const auto* layer = dynamic_cast<const CanvasLayer*>(node)) return layer->is_visible();
+    return true;
 }
 
 int64_t frames_in(double seconds) { return std::llround(seconds * SceneTree::PHYSICS_FPS); }
@@ -205,6 +209,10 @@ private:
                 return {};
             case Kind::ExpectNoNode:
                 if (find(step.path)) return step.path + ": expected no node, found one";
+                return {};
+            case Kind::ExpectHidden:
+                if (const Node* node = find(step.path); !node || is_shown(node))
+                    return step.path + ": " + (node ? "expected it hidden, it is shown" : "no such node");
                 return {};
             case Kind::ExpectText:
                 return expect_text(step.path, step.text);

@@ -23,6 +23,7 @@
 //           {"wait_for": "/root/Menu", "timeout": 5},  // frame by frame until shown (timeout default 5)
 //           {"expect_node": "/root/Menu"},         // there and shown
 //           {"expect_no_node": "/root/Splash"},    // not in the tree at all
+//           {"expect_hidden": "/root/Menu/Popup"}, // in the tree but not shown
 //           {"expect_text": ["/root/Menu/Exit", "Exit"]},  // a Label's or Button's shown text
 //           {"expect_quit": true},                 // whether the game asked to quit
 //           {"screenshot": "menu.png"}             // skipped when no renderer is attached
@@ -60,6 +61,7 @@ struct ScenarioStep {
         WaitFor,
         ExpectNode,
         ExpectNoNode,
+        ExpectHidden,
         ExpectText,
         ExpectQuit,
         Screenshot

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene2d/canvas_layer.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -66,7 +67,8 @@ private:
     int64_t frame_ = 0;
 };
 
-// Exit quits; Notice says Hello; Hidden is there but not shown; Pad listens.
+// Exit quits; Notice says Hello; Hidden and the drawing layer Layer are there but not
+// shown; Pad listens.
 struct ScenarioRunner : testing::Test {
     std::unique_ptr<Harness> harness;
     Pad* pad = nullptr;
@@ -79,6 +81,7 @@ struct ScenarioRunner : testing::Test {
         exit->pressed.connect([this] { harness->tree().quit(); });
         root.make_child<Label>("Notice", "Hello");
         root.make_child<Control>("Hidden")->set_visible(false);
+        root.make_child<CanvasLayer>("Layer")->set_visible(false);
         pad = root.make_child<Pad>("Pad");
         pad->set_rect({{500, 500}, {100, 100}});
         root.make_child<LateArrival>("Arrivals");
@@ -111,6 +114,8 @@ TEST_F(ScenarioRunner, EveryStepActsOnTheTreeAsAPlayerWould) {
             {"wait_for": "/root/Late", "timeout": 1},
             {"expect_node": "/root/Late"},
             {"expect_no_node": "/root/Gone"},
+            {"expect_hidden": "/root/Hidden"},
+            {"expect_hidden": "/root/Layer"},
             {"expect_text": ["/root/Notice", "Hello"]},
             {"expect_text": ["/root/Exit", "Exit"]},
             {"screenshot": "late.png"},
@@ -187,9 +192,13 @@ TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
         {R"({"click_node": "/root/Hidden"})", 60, "t.json: step 1: click_node /root/Hidden: the node is hidden"},
         {R"({"click_node": "/root/Arrivals"})", 60, "t.json: step 1: click_node /root/Arrivals: not on the canvas"},
         {R"({"expect_node": "/root/Hidden"})", 60, "t.json: step 1: expect_node /root/Hidden: the node is hidden"},
+        {R"({"expect_node": "/root/Layer"})", 60, "t.json: step 1: expect_node /root/Layer: the node is hidden"},
         {R"({"expect_node": "/root/Late"})", 60, "t.json: step 1: expect_node /root/Late: no such node"},
         {R"({"expect_no_node": "/root/Hidden"})", 60,
          "t.json: step 1: expect_no_node /root/Hidden: expected no node, found one"},
+        {R"({"expect_hidden": "/root/Notice"})", 60,
+         "t.json: step 1: expect_hidden /root/Notice: expected it hidden, it is shown"},
+        {R"({"expect_hidden": "/root/Gone"})", 60, "t.json: step 1: expect_hidden /root/Gone: no such node"},
         {R"({"expect_text": ["/root/Notice", "Bye"]})", 60,
          R"(t.json: step 1: expect_text /root/Notice: expected "Bye", found "Hello")"},
         {R"({"expect_text": ["/root/Pad", "Bye"]})", 60,
