@@ -123,12 +123,18 @@ bool Drop::has_picked_for_here() const {
     return false;
 }
 
+bool Drop::has_free_slot() const {
+    for (const auto& slot : items->get_children())
+        if (slot->get_children().empty()) return true;
+    return false;
+}
+
 void Drop::_on_area_input(engine::InputEvent& event) {
     // The return button lies on the cover: a press there is its own.
     if (!is_left_press(event) || return_area_->is_mouse_over()) return;
     ExtractionTool* tongs = armed_tongs();
     if (!tongs) return;
-    if (has_picked_for_here()) has_items = true;
+    if (has_picked_for_here() && has_free_slot()) has_items = true;
     tongs->teleport_object(*area_);
 }
 

@@ -39,10 +39,10 @@ public:
     engine::Sprite2D* get_holo_icon() const { return holo_icon_; }
     engine::Sprite2D* get_shadow() const { return shadow_; }
     engine::Area2D* get_area() const { return area_; }
-    // Teleporting out; it stays in "tags" until it is gone.
+    // Teleporting out; it has already left "tags".
     bool is_leaving() const { return leaving_; }
 
-    // The player takes it away: `tag_deselected`, then the teleport out.
+    // The player takes it away: out of "tags", `tag_deselected`, then the teleport out.
     void take_away();
 
     void enter_tree() override;
