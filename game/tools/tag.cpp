@@ -27,7 +27,7 @@ constexpr const char* SPLASH = "HoloSplash";
 }  // namespace
 
 Tag::Tag(DataEnums::DISPOSAL target, const TagsLayout& layout, engine::Resources* resources)
-    : engine::Node2D("Tag"), target(target) {
+    : engine::Node2D(std::string(enum_name(target)) + "_TAG"), target(target) {
     set_position(layout.on_body);
     shadow_ = add_placed_sprite(this, "Shadow", resources, layout.shadow, layout.shadow_offset);
     image_ = add_placed_sprite(this, "Image", resources, layout.disposal_tag);

@@ -1,8 +1,8 @@
 #pragma once
 // The disposal tag on the body: the toe tag the player chose, teleported onto the
-// foot of the table with a hologram of its emblem above it. The grading reads its
-// target; the lever wants one from the day disposal rules apply. A click takes it
-// away again: it teleports out and is gone.
+// foot of the table with a hologram of its emblem above it, and named after its
+// target (`BURIAL_TAG` …). The grading reads the target; the lever wants a tag from
+// the day disposal rules apply. A click takes it away: it teleports out and is gone.
 
 #include "engine/scene2d/node2d.h"
 #include "game/records/data_enums.h"
