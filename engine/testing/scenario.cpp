@@ -8,6 +8,8 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/testing/harness.h"
+#include "engine/time/animation_player.h"
+#include "engine/time/property.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -33,6 +35,8 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"expect_no_node", Kind::ExpectNoNode},
     {"expect_hidden", Kind::ExpectHidden},
     {"expect_text", Kind::ExpectText},
+    {"expect_value", Kind::ExpectValue},
+    {"expect_animation", Kind::ExpectAnimation},
     {"expect_quit", Kind::ExpectQuit},
     {"screenshot", Kind::Screenshot},
 };
@@ -49,12 +53,26 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 constexpr Limits<double> SECONDS{0, 3600};
 // Canvas points: a few canvases either way.
 constexpr Limits<float> POINT{-100000, 100000};
+// A value a scenario expects: any a tween sets in play.
+constexpr Limits<float> VALUE{-1000000, 1000000};
 // Frames a hold or drag lasts: up to the longest step.
 constexpr Limits<int> FRAMES{1, 3600 * 60};
 
 // Reads a node path: text that is not empty.
 void read_path(ContentReader& value, std::string& out) {
     if (value.get(out) && out.empty()) value.fault("expected a node path");
+}
+
+// [node path, text, …] of `size` elements; false when the shape is wrong.
+bool read_path_and_text(ContentReader& value, std::size_t size, const char* shape, ScenarioStep& step) {
+    if (value.size() != size) {
+        value.fault(shape);
+        return false;
+    }
+    ContentReader path = value.element(0);
+    read_path(path, step.path);
+    value.element(1).get(step.text);
+    return true;
 }
 
 // Fills the step from the value of its kind.
@@ -89,12 +107,14 @@ void read_value(ContentReader& value, ScenarioStep& step) {
             value.element(1).get(step.release_point, POINT);
             return;
         case Kind::ExpectText:
-            if (value.size() != 2) return value.fault("expected [node path, text]");
-            {
-                ContentReader path = value.element(0);
-                read_path(path, step.path);
-            }
-            value.element(1).get(step.text);
+            read_path_and_text(value, 2, "expected [node path, text]", step);
+            return;
+        case Kind::ExpectValue:
+            if (read_path_and_text(value, 3, "expected [node path, value name, number]", step))
+                value.element(2).get(step.value, VALUE);
+            return;
+        case Kind::ExpectAnimation:
+            read_path_and_text(value, 2, "expected [node path, animation name or \"\"]", step);
             return;
         case Kind::ExpectQuit:
             value.get(step.quit);
@@ -216,6 +236,10 @@ private:
                 return {};
             case Kind::ExpectText:
                 return expect_text(step.path, step.text);
+            case Kind::ExpectValue:
+                return expect_value(step.path, step.text, step.value);
+            case Kind::ExpectAnimation:
+                return expect_animation(step.path, step.text);
             case Kind::ExpectQuit:
                 if (harness_.tree().quit_requested() == step.quit) return {};
                 return step.quit ? "true: expected the game to quit, it runs on"
@@ -289,6 +313,29 @@ private:
         if (!shown) return path + ": neither a Label nor a Button";
         if (*shown != expected) return path + ": expected " + quoted(expected) + ", found " + quoted(*shown);
         return {};
+    }
+
+    std::string expect_value(const std::string& path, const std::string& name, float expected) const {
+        Node* node = find(path);
+        if (!node) return path + ": no such node";
+        Property<float> value = find_property_of<float>(*node, name);
+        if (!value) return path + ": no number named " + quoted(name);
+        const float found = value.get(*node);
+        if (std::fabs(found - expected) <= ScenarioStep::VALUE_TOLERANCE) return {};
+        std::ostringstream out;
+        out << path << ": " << name << " expected " << expected << ", found " << found;
+        return out.str();
+    }
+
+    std::string expect_animation(const std::string& path, const std::string& expected) const {
+        const Node* node = find(path);
+        if (!node) return path + ": no such node";
+        const auto* player = dynamic_cast<const AnimationPlayer*>(node);
+        if (!player) return path + ": not an AnimationPlayer";
+        const std::string playing = player->get_current_animation();
+        if (playing == expected) return {};
+        return path + ": expected " + (expected.empty() ? "nothing playing" : "playing " + quoted(expected)) +
+               ", found " + (playing.empty() ? "nothing playing" : "playing " + quoted(playing));
     }
 
     const Scenario& scenario_;

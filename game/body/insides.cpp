@@ -60,7 +60,8 @@ Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string pic
     if (slots != layout.slots.end()) {
         for (engine::Vec2 place : slots->second) {
             slot_pictures->make_child<engine::Sprite2D>("Slot")->set_position(place);
-            organs_->make_child<engine::Node2D>("Slot")->set_position(place);
+            organs_->make_child<engine::Node2D>("Slot" + std::to_string(organs_->get_child_count() + 1))
+                ->set_position(place);
         }
     }
     label_ = root_->make_child<engine::Label>("LimbLabel");
