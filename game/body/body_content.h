@@ -25,8 +25,7 @@ struct InsidesLayout {
     static constexpr const char* FILE = "layouts/body/insides.json";
 
     std::string panel;
-    engine::Rect2 dim;
-    engine::Color dim_color{0, 0, 0, 0.7f};
+    std::string dim;
     engine::Rect2 black;
     engine::Vec2 limb_image_position;
     engine::Vec2 limb_image_box{900, 420};

@@ -45,9 +45,7 @@ std::vector<Insides*> views_of(engine::SceneTree* tree) {
 Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string picture, const InsidesLayout& layout)
     : engine::CanvasLayer(NODE_NAME, LAYER), limb(limb), layout_(layout), kind_(kind), picture_(std::move(picture)) {
     root_ = make_child<engine::Node2D>("View");
-    dim_ = root_->make_child<engine::ColorRect>("Dim", layout.dim_color);
-    dim_->set_rect(layout.dim);
-    dim_->set_mouse_filter(engine::MouseFilter::Ignore);
+    dim_ = root_->make_child<engine::Sprite2D>("Dim");
     dim_->set_modulate({1, 1, 1, 0});
     root_->make_child<engine::Sprite2D>("Panel");
     image_ = root_->make_child<engine::Sprite2D>("Image");
@@ -85,6 +83,7 @@ void Insides::enter_tree() {
     label_->set_text(data.get_limb(limb));
     if (auto* resources = get_tree()->find_service<engine::Resources>()) {
         root_->get_node_as<engine::Sprite2D>("Panel")->set_texture(resources->load_texture(layout_.panel));
+        dim_->set_texture(resources->load_texture(layout_.dim));
         if (auto picture = resources->load_texture(picture_)) {
             const engine::Vec2 size = picture->size();
             const float fit = std::min(layout_.limb_image_box.x / size.x, layout_.limb_image_box.y / size.y);

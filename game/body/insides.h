@@ -87,7 +87,7 @@ private:
     engine::Label* label_ = nullptr;
     engine::HBoxContainer* other_limbs_ = nullptr;
     engine::Button* close_ = nullptr;
-    engine::ColorRect* dim_ = nullptr;
+    engine::Sprite2D* dim_ = nullptr;
     engine::ColorRect* black_ = nullptr;
     std::vector<engine::Button*> buttons_;
     const InsidesLayout& layout_;

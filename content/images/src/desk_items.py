@@ -134,6 +134,11 @@ def insides():
          f'<path d="M60 52 H1040" stroke="{TEAL}" stroke-opacity="0.18" stroke-width="2"/>'
          f'<path d="M60 546 H1040" stroke="{TEAL}" stroke-opacity="0.18" stroke-width="2"/>')
     write("insides/panel.svg", svg(1100, 600, b, d))
+    # the dim over the room behind an open view: darker toward the edges, taller than the
+    # screen so it covers it wherever the view stands while it slides; one picture, which
+    # a software renderer copies far faster than it blends a translucent fill
+    d = rad("v", [(0, "#03070a", 0.38), (0.7, "#03070a", 0.5), (1, "#03070a", 0.72)], 0.5, 0.5, 0.75)
+    write("insides/dim.svg", svg(1920, 1300, '<rect width="1920" height="1300" fill="url(#v)"/>', d))
     b = (f'<circle cx="75" cy="75" r="68" fill="#000" fill-opacity="0.35" stroke="{TEAL}" stroke-opacity="0.35" stroke-width="2" stroke-dasharray="8 6"/>')
     write("insides/slot.svg", svg(150, 150, b))
     b = (f'<circle cx="32" cy="32" r="28" fill="#0d1a20" stroke="{TEAL}" stroke-width="3"/>'
