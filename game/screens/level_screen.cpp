@@ -21,6 +21,7 @@
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
+#include "game/tools/cleaning_tool.h"
 #include "game/tools/extraction_tool.h"
 #include "game/tools/lever.h"
 #include "game/tools/report_tool.h"
@@ -137,6 +138,7 @@ void LevelScreen::build() {
     for (const auto& [tool, at] : layout_.tool_homes) add_marker(homes, std::string(enum_name(tool)), at);
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
+    add_bench_tool(std::make_unique<CleaningTool>(resources_));
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");

@@ -42,6 +42,7 @@ class LevelManager;
 class Lever;
 class AutopsyTool;
 class BenchTool;
+class CleaningTool;
 class ExtractionTool;
 class ReportTool;
 
@@ -98,6 +99,7 @@ public:
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
     bool is_cleaned = false;
+    void set_is_cleaned(bool value) override { is_cleaned = value; }
 
     // --- what the body on the table asks of the level (level_screen_body.cpp)
     bool is_tool_armed() const override { return is_tool; }
@@ -144,6 +146,7 @@ private:
     int level_count() const;
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
+    CleaningTool* cleaning_tool() const;
 
     LevelLayout layout_;
     engine::Resources* resources_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // What the bench tools need from the day's level screen (Global.LEVEL): the computer
 // and whether it is open, and the level's `is_tool` / `active_tool` flags they set when a
-// move ends. The level screen offers it; a test offers its own.
+// move ends, and `is_cleaned`. The level screen offers it; a test offers its own.
 
 namespace engine {
 class Node;
@@ -24,6 +24,8 @@ public:
     virtual void set_active_tool(int tool) = 0;
     // `is_tool`: a tool is armed.
     virtual void set_is_tool(bool is_tool) = 0;
+    // `is_cleaned`: a dirt mark of the body on the table has been cleaned.
+    virtual void set_is_cleaned(bool is_cleaned) = 0;
     // The day's computer; null until it is built (and in tests without one).
     virtual ComputerLink* get_computer_link() const { return nullptr; }
 
