@@ -99,14 +99,16 @@ void CleaningTool::_on_timer_timeout(engine::NodeRef<DamageMark> mark) {
     auto shrink = engine::create_tween(dirt);
     shrink->set_trans(engine::Trans::Circ).set_ease(engine::Ease::Out);
     shrink->tween_property(dirt, "scale", engine::Vec2{0, 0}, SHRINK_SECONDS);
-    shrink->tween_callback([this, mark] {
+    // The tween lives with the mark; the wand may have gone with the desk meanwhile.
+    shrink->tween_callback([wand = ref<CleaningTool>(), mark] {
+        CleaningTool* self = wand.get();
         DamageMark* gone = mark.get();
-        if (!gone) return;
+        if (!self || !gone) return;
         gone->remove_from_group("cleanable");
         gone->queue_free();
-        forget(gone);
-        if (auto* level = ToolLevel::of(this)) level->set_is_cleaned(true);
-        cleaning_stop(*gone);
+        self->forget(gone);
+        if (auto* level = ToolLevel::of(self)) level->set_is_cleaned(true);
+        self->cleaning_stop(*gone);
     });
 }
 
