@@ -6,6 +6,15 @@
 
 namespace xenopsy {
 
+namespace {
+
+std::vector<DamageTypes::TYPES> resisted_by(const Catalogue& data, const AlienParams& species) {
+    const auto skin = data.SKINS.find(species.skin);
+    return skin == data.SKINS.end() ? std::vector<DamageTypes::TYPES>{} : skin->second.resist;
+}
+
+}  // namespace
+
 BodyDraws::BodyDraws(const Catalogue& data, engine::Random& random) : data_(data), random_(random) {}
 
 std::shared_ptr<BodyParams> BodyDraws::create_body(AlienParams::RACES race,
@@ -34,11 +43,22 @@ std::shared_ptr<BodyParams> BodyDraws::create_body(AlienParams::RACES race,
     return body;
 }
 
+std::string BodyDraws::generation_fault(const Catalogue& data, AlienParams::RACES race, int day) {
+    if (day >= HARMLESS_FROM_DAY)
+        return "a body generated from day " + std::to_string(HARMLESS_FROM_DAY) + " on has no cause of death";
+    const std::string name = "\"" + std::string(enum_name(race)) + "\"";
+    const auto species = data.ALIENS.find(race);
+    if (species == data.ALIENS.end()) return name + " has no species record";
+    if (species->second.limbs.empty() || species->second.get_vital_limbs(data.ORGANS).empty())
+        return "a body of " + name + " needs a limb and a vital limb to die on";
+    if (DamagedLimbs::drawable_damages(resisted_by(data, species->second)).empty())
+        return "the skin of " + name + " resists every harm a generated body dies of";
+    return "";
+}
+
 void BodyDraws::add_cause(BodyParams& body, const AlienParams& species, Damaged::TIME death_time) const {
     const auto vital = species.get_vital_limbs(data_.ORGANS);
-    const auto skin = data_.SKINS.find(species.skin);
-    const auto damage = DamagedLimbs::set_random_damage(
-        random_, skin == data_.SKINS.end() ? std::vector<DamageTypes::TYPES>{} : skin->second.resist);
+    const auto damage = DamagedLimbs::set_random_damage(random_, resisted_by(data_, species));
     if (vital.empty() || damage == DamageTypes::TYPES::NONE) {
         std::fprintf(stderr, "catalogue/aliens.json: %s: no vital limb or no harm its skin lets through to die of\n",
                      species.str_name().c_str());

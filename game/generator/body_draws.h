@@ -4,6 +4,7 @@
 // through, with what that harm leaves inside; from that day on it carries no harm.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -24,6 +25,11 @@ public:
     // death, when it has one, is `death_time` old.
     std::shared_ptr<BodyParams> create_body(AlienParams::RACES race, const std::vector<FeatureParams::TYPES>& features,
                                             int day, Damaged::TIME death_time = Damaged::TIME::LESS_DAY) const;
+
+    // Why a body of `race` for the day `day` would not hold to the harm system ("" when it
+    // would): the species lacks a limb, a vital limb, or a harm its skin lets through, or
+    // the day is one whose generated bodies carry no cause of death.
+    static std::string generation_fault(const Catalogue& data, AlienParams::RACES race, int day);
 
 private:
     void add_cause(BodyParams& body, const AlienParams& species, Damaged::TIME death_time) const;

@@ -54,6 +54,8 @@ struct DamagedLimbs : Damaged {
     // but the harms the body's skin resists, which never kill. NONE when none is left.
     static DamageTypes::TYPES set_random_damage(engine::Random& random,
                                                 const std::vector<DamageTypes::TYPES>& resisted = {});
+    // The harms set_random_damage draws from.
+    static std::vector<DamageTypes::TYPES> drawable_damages(const std::vector<DamageTypes::TYPES>& resisted);
 };
 
 struct DamagedOrgans : Damaged {
