@@ -1,7 +1,7 @@
 #pragma once
 // What the bench tools need from the day's level screen (Global.LEVEL): the computer
 // and whether it is open, and the level's `is_tool` / `active_tool` flags they set when a
-// move ends, and `is_cleaned`. The level screen offers it; a test offers its own.
+// move ends. The level screen offers it; a test offers its own.
 
 namespace engine {
 class Node;
