@@ -38,6 +38,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"expect_value", Kind::ExpectValue},
     {"expect_animation", Kind::ExpectAnimation},
     {"expect_quit", Kind::ExpectQuit},
+    {"expect_group", Kind::ExpectGroup},
     {"screenshot", Kind::Screenshot},
 };
 
@@ -57,6 +58,8 @@ constexpr Limits<float> POINT{-100000, 100000};
 constexpr Limits<float> VALUE{-1000000, 1000000};
 // Frames a hold or drag lasts: up to the longest step.
 constexpr Limits<int> FRAMES{1, 3600 * 60};
+// Members of a group: far past any one screen.
+constexpr Limits<int> MEMBERS{0, 1'000'000};
 
 // Reads a node path: text that is not empty.
 void read_path(ContentReader& value, std::string& out) {
@@ -118,6 +121,11 @@ void read_value(ContentReader& value, ScenarioStep& step) {
             return;
         case Kind::ExpectQuit:
             value.get(step.quit);
+            return;
+        case Kind::ExpectGroup:
+            if (value.size() != 2) return value.fault("expected [group, count]");
+            if (value.element(0).get(step.text) && step.text.empty()) value.fault("expected a group name");
+            value.element(1).get(step.count, MEMBERS);
             return;
     }
 }
@@ -244,6 +252,8 @@ private:
                 if (harness_.tree().quit_requested() == step.quit) return {};
                 return step.quit ? "true: expected the game to quit, it runs on"
                                  : "false: expected the game to run on, it quit";
+            case Kind::ExpectGroup:
+                return expect_group(step.text, step.count);
             case Kind::Screenshot:
                 // The same file runs in tests, where nothing draws, and on the command line.
                 if (harness_.can_screenshot() && !harness_.screenshot(step.path)) return step.path + ": not written";
@@ -336,6 +346,12 @@ private:
         if (playing == expected) return {};
         return path + ": expected " + (expected.empty() ? "nothing playing" : "playing " + quoted(expected)) +
                ", found " + (playing.empty() ? "nothing playing" : "playing " + quoted(playing));
+    }
+
+    std::string expect_group(const std::string& group, int expected) const {
+        const size_t found = harness_.tree().get_nodes_in_group(group).size();
+        if (found == size_t(expected)) return {};
+        return group + ": expected " + std::to_string(expected) + " in the group, found " + std::to_string(found);
     }
 
     const Scenario& scenario_;

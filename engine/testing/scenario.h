@@ -28,6 +28,7 @@
 //           {"expect_value": ["/root/Menu/Logo", "scale:x", 0.5]},  // a number a tween could animate, within 0.01
 //           {"expect_animation": ["/root/Menu/AnimationPlayer", "pulse"]},  // what it plays; "" for nothing
 //           {"expect_quit": true},                 // whether the game asked to quit
+//           {"expect_group": ["enemies", 2]},      // how many nodes the group holds
 //           {"screenshot": "menu.png"}             // skipped when no renderer is attached
 //       ]
 //   }
@@ -68,6 +69,7 @@ struct ScenarioStep {
         ExpectValue,
         ExpectAnimation,
         ExpectQuit,
+        ExpectGroup,
         Screenshot
     };
     static constexpr double DEFAULT_TIMEOUT = 5;
@@ -84,6 +86,7 @@ struct ScenarioStep {
     float value = 0;              // expect_value
     Key key = Key::None;
     bool quit = false;  // expect_quit
+    int count = 0;      // expect_group
 
     // The kind as the file writes it.
     static const char* kind_name(Kind kind);
