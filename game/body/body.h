@@ -3,8 +3,8 @@
 // enters the scene: the species' limbs, features, damage marks and dirt on them, the
 // holograms of missing limbs, an insides view per limb with its organs and items,
 // loose copies of severed limbs in the item tray (they go with the body when it leaves),
-// and the job tag. Nothing is rebuilt
-// afterwards; the tools and the grading work on what is made here.
+// and the job tag. Nothing is rebuilt afterwards; the tools and the grading work on
+// what is made here.
 //
 // Random choices come from the tree's one seeded random source (seeded from the clock
 // in play, by --seed otherwise), so a seeded run lays out the same bodies again.
