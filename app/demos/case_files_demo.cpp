@@ -1,6 +1,8 @@
-// `--demo cases [--day N] [--locale L]`: the case-files tab on its own over the level
-// screen of day N (2 unless given), with the cards of the first body, for looking at
-// the cards by eye (`--headless --seconds 2 --screenshot FILE` writes them).
+// `--demo cases [--day N] [--page 2] [--locale L]`: the case-files tab on its own over
+// the level screen of day N (2 unless given), with the cards of the first body, for
+// looking at the cards by eye (`--headless --seconds 2 --screenshot FILE` writes them).
+// Page 2 reveals every detail on top of the day's own hints, the characteristics in
+// place of the species name, so that every field of a card shows.
 #include "app/demos/demos.h"
 #include "app/game_start.h"
 #include "engine/content/fault_log.h"
@@ -9,6 +11,8 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/ui/color_rect.h"
 #include "game/computer/case_files.h"
+#include "game/records/day_params.h"
+#include "game/singletons/data.h"
 #include "game/singletons/global.h"
 
 namespace app {
@@ -17,10 +21,17 @@ namespace {
 constexpr int SHOWN_DAY = 2;
 // Above the level's interface, as the computer's screen will be.
 constexpr int DEMO_LAYER = 50;
+constexpr int EVERY_DETAIL_PAGE = 2;
 }  // namespace
 
 bool build_case_files_demo(engine::SceneTree& tree, const Options& options) {
-    if (!start_game(tree, options.locale, options.day.value_or(SHOWN_DAY))) return false;
+    const int day = options.day.value_or(SHOWN_DAY);
+    if (!start_game(tree, options.locale, day)) return false;
+    if (options.page.value_or(1) == EVERY_DETAIL_PAGE) {
+        xenopsy::DayParams& shown = xenopsy::Data::of(tree).DAYS.at(size_t(day));
+        shown.case_race = false;
+        shown.case_chars = shown.case_feature = shown.case_age = shown.case_time = shown.case_occupation = true;
+    }
     auto& resources = *tree.find_service<engine::Resources>();
     engine::FaultLog log;
     const xenopsy::CaseFilesLayout layout = xenopsy::load_case_files_layout(resources.paths(), log);

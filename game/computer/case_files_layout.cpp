@@ -75,4 +75,10 @@ CaseFilesLayout load_case_files_layout(const engine::ContentPaths& paths, engine
     return layout;
 }
 
+void check_case_files_layout(const engine::ContentPaths& paths, bool pictures, engine::FaultLog& log) {
+    const CaseFilesLayout layout = load_case_files_layout(paths, log);
+    if (pictures && !paths.resolve(layout.preview_image, {".svg", ".png"}))
+        log.add(CaseFilesLayout::FILE, "preview.image", "\"" + layout.preview_image + "\" not found");
+}
+
 }  // namespace xenopsy

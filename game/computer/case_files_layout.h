@@ -66,5 +66,7 @@ struct CaseFilesLayout {
 
 // The layout as the content writes it; faults name the file and field and leave defaults.
 CaseFilesLayout load_case_files_layout(const engine::ContentPaths& paths, engine::FaultLog& log);
+// The content check's look at the layout: its faults and, with `pictures`, the drag marker.
+void check_case_files_layout(const engine::ContentPaths& paths, bool pictures, engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -38,6 +38,9 @@ constexpr std::pair<const char*, const TextKey*> CAPTIONS[] = {
     {"OccupationCaption", &NewCaseCard::OCCUPATION}, {"NoPhoto", &NewCaseCard::NO_PHOTO}};
 constexpr const char* VALUES[] = {"Name",          "Species", "Color", "Height", "Skin",      "Limbs",
                                   "FeatureNumber", "Feature", "Age",   "Time",   "Occupation"};
+// Texts that sit to the right of a picture.
+constexpr std::pair<const char*, const char*> TEXTS_BESIDE_PICTURES[] = {
+    {"Color", "ColorIcon"}, {"Height", "HeightIcon"}, {"Feature", "FeaturePicture"}};
 // The characteristics a characteristics day shows one of.
 constexpr const char* CHARACTERISTICS[] = {"Color", "Height", "Skin", "Limbs"};
 
@@ -152,6 +155,15 @@ void NewCaseCard::fill(const DayParams* day) {
     fill_feature(day);
     fill_species(day);
     fill_age_time_occupation(day);
+    // A text whose picture is missing starts where the picture would be, so that a row
+    // reads from its left edge.
+    for (const auto& [text, icon] : TEXTS_BESIDE_PICTURES) {
+        const engine::TextureRect* beside = picture(icon);
+        if (beside->is_visible() && beside->get_texture()) continue;
+        const engine::Rect2 own = layout_.field(text).rect;
+        const float left = layout_.field(icon).rect.position.x;
+        label(text)->set_rect({{left, own.position.y}, {own.position.x + own.size.x - left, own.size.y}});
+    }
 }
 
 void NewCaseCard::fill_feature(const DayParams* day) {
