@@ -16,8 +16,10 @@
 #include "engine/ui/drag_drop.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
+#include "game/body/body.h"
 #include "game/computer/new_case_card.h"
 #include "game/report/blank_space.h"
+#include "game/singletons/data.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -150,6 +152,26 @@ TEST_F(CaseFilesTest, ALevelThatPresetsTheIdentityLeavesTheCardsAndTheAnswerAlon
     ASSERT_TRUE(harness->click_node(&before[1]->get_select_button()));
     EXPECT_EQ(answers()->identity, preset);
     EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(CaseFilesTest, TheBodysOwnCardShowsTheFeatureTheBodyGaveItself) {
+    // Day 5 is the first with random features; its bodies bring none of their own.
+    constexpr int FIRST_FEATURE_DAY = 5;
+    content.catalogue.DAYS.at(FIRST_FEATURE_DAY).case_feature = true;
+    open(FIRST_FEATURE_DAY);
+    int featured = 0;
+    for (size_t body = 0; body < level().current_day->levels.size(); ++body) {
+        pull();
+        ASSERT_TRUE(level().BODY && level().level->body->features.empty());
+        EXPECT_EQ(cases->correct->feature, level().BODY->r_feature) << "body " << body;
+        EXPECT_EQ(cases->correct->feature_limb, level().BODY->r_limb) << "body " << body;
+        if (level().BODY->r_feature == FeatureParams::TYPES::NONE) continue;
+        ++featured;
+        const NewCaseCard* own = cards().at(size_t(correct_place()));
+        const std::string shown = Data::of(harness->tree()).tr(enum_name(level().BODY->r_feature));
+        EXPECT_EQ(own->find_child_as<engine::Label>("Feature", false)->get_text(), shown);
+    }
+    EXPECT_GT(featured, 0) << "no body of the day drew a feature: the check above saw none";
 }
 
 TEST_F(CaseFilesTest, ADraggedCardCarriesItsCaseAndLosesNothingWhereNothingTakesIt) {
