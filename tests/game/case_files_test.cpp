@@ -199,7 +199,19 @@ TEST_F(CaseFilesTest, ADraggedCardCarriesItsCaseAndLosesNothingWhereNothingTakes
     ASSERT_TRUE(marker);
     frames(60);
     EXPECT_FALSE(engine::UiOverlay::of(harness->tree()).find_child("FadingMarker", false));
-    EXPECT_NE(drag.refuse_cursor, NewCaseCard::REFUSED_CURSOR) << "the engine's own cursor is back";
+    const std::string own_cursor = drag.refuse_cursor;
+    EXPECT_NE(own_cursor, NewCaseCard::REFUSED_CURSOR) << "the engine's own cursor is back";
+
+    // A drag that outlives its card: the next body's cards replace it meanwhile.
+    const engine::NodeRef<NewCaseCard> dragged(card);
+    harness->mouse_press(on_card);
+    harness->mouse_move(on_card + engine::Vec2{20, 10});
+    ASSERT_TRUE(drag.is_dragging());
+    pull();
+    EXPECT_FALSE(dragged.get());
+    harness->mouse_release(away);
+    EXPECT_FALSE(drag.is_dragging());
+    EXPECT_EQ(drag.refuse_cursor, own_cursor);
 }
 
 }  // namespace
