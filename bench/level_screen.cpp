@@ -1,5 +1,6 @@
 // Frame cost of the level screen of day 0 with the first table in the middle and the
-// ceiling light on, through our Renderer, against a bare SDL loop drawing the same
+// ceiling light on, its destination zones shown and a disposal tag on the body (as
+// later days have them), through our Renderer, against a bare SDL loop drawing the same
 // pictures (every sprite and picture rectangle the frame shows, at the size it shows
 // them, with the same tints) in the same run; the ratio is printed at the end
 // (five interleaved repeats by default). Texts
@@ -24,14 +25,17 @@
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
 #include "engine/ui/texture_rect.h"
+#include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
+#include "game/tools/toe_tag.h"
 
 using namespace engine;
 
 namespace {
 
-// Day 0 after its first pull, two seconds on: the table in, the light up.
+// Day 0 after its first pull, two seconds on: the table in, the light up, the zones
+// beside it and the body tagged.
 std::unique_ptr<Harness> level_world() {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
@@ -42,9 +46,16 @@ std::unique_ptr<Harness> level_world() {
     tree.add_service(std::make_unique<FontLibrary>());
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, 0});
+    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
+    day.items = true;
+    std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
+    if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
+        tag->_on_pressed();
+    harness->advance(1);
     return harness;
 }
 
