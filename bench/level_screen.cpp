@@ -2,7 +2,8 @@
 // the same pictures (every sprite and picture rectangle the frame shows, at the size it
 // shows them, with the same tints, and its translucent fills) in the same run; the
 // ratios are printed at the end (five interleaved repeats by default). Two frames:
-// day 0 with its first table in the middle and the ceiling light on, and the game's
+// day 0 with its first table in the middle, the ceiling light on, its destination
+// zones shown and a disposal tag on the body (as later days have them), and the game's
 // representative frame, a seven-limbed body on the table with marks, a severed limb
 // (a hologram, its loose copy in the tray), a data file inside, and its torso's insides
 // view open over the dimmed room. Texts and flat boxes (the limb buttons) are left out
@@ -31,15 +32,17 @@
 #include "engine/ui/texture_rect.h"
 #include "game/body/insides.h"
 #include "game/body/limb.h"
+#include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
+#include "game/tools/toe_tag.h"
 
 using namespace engine;
 
 namespace {
 
-// Day 0 after its first pull, two seconds on: the table in, the light up; `adjust` may
-// change the content first.
+// Day 0 after its first pull, two seconds on: the table in, the light up, the zones
+// beside it and the body tagged; `adjust` may change the content first.
 std::unique_ptr<Harness> level_world(const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
@@ -51,10 +54,16 @@ std::unique_ptr<Harness> level_world(const std::function<void(xenopsy::GameConte
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
     xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
+    day.items = true;
+    std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
     if (adjust) adjust(content);
     xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
+    if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
+        tag->_on_pressed();
+    harness->advance(1);
     return harness;
 }
 

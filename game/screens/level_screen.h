@@ -46,12 +46,10 @@ class Lever;
 class AutopsyTool;
 class BenchTool;
 class CleaningTool;
+class DamageDetector;
+class Display;
 class ExtractionTool;
 class ReportTool;
-
-namespace keys {
-inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
-}  // namespace keys
 
 class LevelScreen : public engine::Node2D, public BodyLevel {
 public:
@@ -101,6 +99,8 @@ public:
     int get_active_tool() const override { return active_tool; }
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
+    engine::CanvasItem* get_tool(DataEnums::TOOLS kind) const override;
+    LevelManager* get_manager() const override { return MANAGER; }
     bool is_cleaned = false;
     void set_is_cleaned(bool value) override { is_cleaned = value; }
 
@@ -144,6 +144,8 @@ public:
 private:
     void build();
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
+    engine::CanvasItem* add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece);
+    void build_detectors();
     void add_toe_tags();
     void order_levels();
     void wait_next_table();
@@ -157,6 +159,7 @@ private:
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
     CleaningTool* cleaning_tool() const;
+    DamageDetector* damage_detector() const;
 
     LevelLayout layout_;
     // Today, when populate_day filled it.

@@ -5,6 +5,7 @@
 #include "game/screens/level_screen.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/cleaning_tool.h"
+#include "game/tools/damage_detector.h"
 #include "game/tools/extraction_tool.h"
 
 namespace xenopsy {
@@ -42,8 +43,13 @@ void LevelScreen::autopsy_scan(Insides& view) {
     if (AutopsyTool* scalpel = autopsy_tool()) scalpel->_on_scan_completed(view);
 }
 
-// No damage detector lies on this desk yet: nothing arms it, so the body never asks.
-void LevelScreen::damage_scan(const BodyParams*, engine::Node&) {}
+DamageDetector* LevelScreen::damage_detector() const {
+    return tool_of<DamageDetector>(tools, DataEnums::TOOLS::DAMAGE);
+}
+
+void LevelScreen::damage_scan(const BodyParams* body, engine::Node& object) {
+    if (DamageDetector* scanner = damage_detector()) scanner->_on_scan_completed(body, object);
+}
 
 void LevelScreen::cleanning_start(DamageMark& mark) {
     if (CleaningTool* wand = cleaning_tool()) wand->cleanning_start(mark);

@@ -83,7 +83,7 @@ Drop::Drop(const DropZoneLayout& zone, const DropLookLayout& look, engine::Resou
     for (size_t i = 0; i < zone.slots.size(); ++i)
         items->make_child<engine::Node2D>("Slot" + std::to_string(i + 1))->set_position(zone.slots[i]);
 
-    // The zone answers over its cover and its hologram; the button beside it has its own area.
+    // The zone answers over its cover and its hologram; the return button on the cover has its own area.
     area_ = make_child<engine::Area2D>("Area");
     const engine::Rect2 cover_rect = rect_of(*cover_);
     const engine::Rect2 holo_rect = rect_of(*holo_);
