@@ -316,3 +316,34 @@ TEST_F(Detectors, AnItemThatIsNoFileShowsPlainTextAndOffersNothingToPress) {
     EXPECT_EQ(plain->get_font_size(), Display::PLAIN_FONT_SIZE);
     EXPECT_TRUE(desk->computer.filed.empty()) << "items are not filed";
 }
+
+TEST_F(Detectors, OnDayZeroTheHintPointsFromTheDetectorEveryFiveSecondsUntilSomethingIsScanned) {
+    start_desk(0);
+    Body* body = body_with({harm(L::HEAD_1, D::METAL_STABBED, TIME::ONE_DAY)});
+    engine::Sprite2D& hint = scanner->get_tutor();
+    harness->advance(DamageDetector::HINT_SECONDS - 0.2);
+    EXPECT_FALSE(hint.is_visible());
+    harness->advance(0.2 + DamageDetector::HINT_MOVE_SECONDS / 2);
+    EXPECT_TRUE(hint.is_visible());
+    EXPECT_GT(hint.get_position().x, 0);
+    harness->advance(DamageDetector::HINT_MOVE_SECONDS / 2 + 0.1);
+    EXPECT_FALSE(hint.is_visible());
+    EXPECT_EQ(hint.get_position(), engine::Vec2(0, 0));
+    // Five seconds after it last began.
+    harness->advance(DamageDetector::HINT_SECONDS - DamageDetector::HINT_MOVE_SECONDS - 0.2);
+    EXPECT_FALSE(hint.is_visible());
+    harness->advance(0.6);
+    EXPECT_TRUE(hint.is_visible()) << "it comes back";
+
+    // A scan result on the display keeps it away; the body leaving clears the display.
+    arm_and_scan(limb_of(*body, L::HEAD_1));
+    harness->key_press(engine::Key::Num1);
+    harness->advance(DamageDetector::HINT_SECONDS * 2);
+    EXPECT_TRUE(display->displayed);
+    EXPECT_FALSE(hint.is_visible());
+    global().level_finished.emit();
+    frames(1);
+    EXPECT_FALSE(display->displayed);
+    EXPECT_TRUE(units().empty());
+    EXPECT_TRUE(display->get_no_data().is_visible());
+}
