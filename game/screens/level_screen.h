@@ -45,6 +45,7 @@ class LevelManager;
 class Lever;
 class AutopsyTool;
 class BenchTool;
+class CleaningTool;
 class DamageDetector;
 class Display;
 class ExtractionTool;
@@ -101,6 +102,7 @@ public:
     engine::CanvasItem* get_tool(DataEnums::TOOLS kind) const override;
     LevelManager* get_manager() const override { return MANAGER; }
     bool is_cleaned = false;
+    void set_is_cleaned(bool value) override { is_cleaned = value; }
 
     // --- what the body on the table asks of the level (level_screen_body.cpp)
     bool is_tool_armed() const override { return is_tool; }
@@ -143,6 +145,7 @@ private:
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
     engine::CanvasItem* add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece);
     void build_detectors();
+    void add_toe_tags();
     void order_levels();
     void wait_next_table();
     void lay_body();
@@ -154,6 +157,7 @@ private:
     int level_count() const;
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
+    CleaningTool* cleaning_tool() const;
     DamageDetector* damage_detector() const;
 
     LevelLayout layout_;
