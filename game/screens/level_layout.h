@@ -12,6 +12,7 @@
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/time/animation.h"
+#include "game/computer/computer_layout.h"
 #include "game/records/data_enums.h"
 
 namespace xenopsy {
@@ -94,6 +95,8 @@ struct LevelLayout {
     LeverLayout lever;
     ReportLayout report;
     engine::Rect2 tutor_time;
+    // The computer's own layout file.
+    ComputerLayout computer_screen;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;
