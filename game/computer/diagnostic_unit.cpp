@@ -29,6 +29,8 @@ DiagnosticUnit::DiagnosticUnit(engine::Node& examined, std::string text, const D
 
 void DiagnosticUnit::size_changed() {
     engine::Button::size_changed();
+    // Also called while the minimum size is set, before the parts exist.
+    if (!label_) return;
     // The icon keeps the row's height at the left; the text takes the rest.
     const engine::Vec2 size = get_size();
     const float left = icon_ ? icon_->get_size().x + ICON_GAP : ICON_GAP;

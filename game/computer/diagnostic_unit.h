@@ -42,7 +42,7 @@ protected:
 private:
     void recolour();
 
-    engine::AutoSizeLabel* label_;
+    engine::AutoSizeLabel* label_ = nullptr;
     ObjectIcon* icon_ = nullptr;
 };
 
