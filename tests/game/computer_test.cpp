@@ -427,4 +427,30 @@ TEST_F(ComputerTest, ThePropLightsItsCaptionAndTheCursorUnderThePointer) {
     EXPECT_EQ(harness->router().get_cursor(), "mouse.png");
 }
 
+TEST_F(ComputerTest, PressingARowChoosesItsFindingAsTheCauseAndPressesItAlone) {
+    open_day(4);
+    bring_body();
+    const BodyParams& body = *level().level->body;
+    ASSERT_GE(body.damaged_limbs.size(), 2u);
+    const Damaged* first = body.damaged_limbs[0].get();
+    const Damaged* second = body.damaged_limbs[1].get();
+    Limb& torso = limb_of_body(LimbParams::LIMBS::TORSO_1);
+    for (const Damaged* found : {first, second}) computer().add_analyzed_data(&torso, "", "finding", found);
+    computer().show_computer();
+    harness->advance(0.5);
+    const auto rows = group("99").get_entry_list();
+    auto& first_row = dynamic_cast<DiagnosticUnit&>(*rows.at(0));
+    auto& second_row = dynamic_cast<DiagnosticUnit&>(*rows.at(1));
+    for (DiagnosticUnit* row : {&first_row, &second_row, &first_row}) {
+        harness->click_node(row);
+        harness->frame();
+        EXPECT_EQ(answers()->cause.get(), row->scanned_data);
+        EXPECT_EQ(first_row.is_pressed(), row == &first_row);
+        EXPECT_EQ(second_row.is_pressed(), row == &second_row);
+    }
+    // A row of the chosen cause listed again (the next list of the same body) comes pressed.
+    computer().add_analyzed_data(&torso, "", "finding", first);
+    EXPECT_TRUE(dynamic_cast<DiagnosticUnit&>(*group("99").get_entry_list().at(2)).is_pressed());
+}
+
 }  // namespace
