@@ -65,6 +65,8 @@ std::unique_ptr<Harness> computer_world() {
 void BM_ComputerScreenRenderer(benchmark::State& state) {
     auto harness = computer_world();
     Renderer& renderer = *harness->tree().find_service<Renderer>();
+    // Pictures are rasterised at their first drawing, as the bare loop's are before it runs.
+    renderer.render(harness->tree());
     for (auto _ : state) {
         renderer.render(harness->tree());
         renderer.present();
