@@ -28,8 +28,6 @@ namespace xenopsy {
 
 namespace {
 
-// Texts whose length varies with the case or the language fit their width; captions
-// and short values do too, so that no language spills.
 constexpr const char* PICTURES[] = {"Photo", "ColorIcon", "HeightIcon", "FeaturePicture", "OccupationIcon"};
 constexpr std::pair<const char*, const TextKey*> CAPTIONS[] = {
     {"SpeciesCaption", &NewCaseCard::CASE_SPECIES},  {"ColorCaption", &NewCaseCard::CASE_COLOR},
@@ -88,6 +86,7 @@ NewCaseCard::NewCaseCard(const CaseFilesLayout& tab, engine::Resources* resource
         rect->set_mouse_filter(engine::MouseFilter::Ignore);
     }
     picture("OccupationIcon")->set_self_modulate(layout_.occupation_tint);
+    // Every text fits its width, in any language: a long one comes down from its size.
     auto add_label = [this](const char* name, engine::Color color) {
         const CardField& field = layout_.field(name);
         auto* text = make_child<engine::AutoSizeLabel>(name);
