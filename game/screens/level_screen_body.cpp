@@ -4,8 +4,8 @@
 #include "game/records/level_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/autopsy_tool.h"
-#include "game/tools/damage_detector.h"
 #include "game/tools/cleaning_tool.h"
+#include "game/tools/damage_detector.h"
 #include "game/tools/extraction_tool.h"
 
 namespace xenopsy {
