@@ -2,7 +2,8 @@
 // the same pictures (every sprite and picture rectangle the frame shows, at the size it
 // shows them, with the same tints) in the same run; the ratios are printed at the end
 // (five interleaved repeats by default). Two frames: day 0 with the first table in the
-// middle and the ceiling light on, and day 4 with the damage detector armed, the display
+// middle and the ceiling light on, its destination zones shown and a disposal tag on the
+// body (as later days have them), and day 4 with the damage detector armed, the display
 // full of a limb's findings and the dial turned. Texts and flat boxes are left out of
 // the bare loop: a few small items on day 0, the display's units and header on day 4.
 #include "game/screens/level_screen.h"
@@ -29,16 +30,19 @@
 #include "engine/ui/texture_rect.h"
 #include "game/body/body.h"
 #include "game/records/body_params.h"
+#include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "game/tools/display.h"
+#include "game/tools/toe_tag.h"
 
 using namespace engine;
 
 namespace {
 
-// A working day after its first pull, two seconds on: the table in, the light up.
-std::unique_ptr<Harness> day_world(int day) {
+// A working day after its first pull, two seconds on: the table in, the light up; with
+// `tagged`, the zones beside it and the body tagged, whatever the day unlocks.
+std::unique_ptr<Harness> day_world(int day, bool tagged) {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
     SceneTree& tree = harness->tree();
@@ -48,18 +52,28 @@ std::unique_ptr<Harness> day_world(int day) {
     tree.add_service(std::make_unique<FontLibrary>());
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, day});
+    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    if (tagged) {
+        xenopsy::DayParams& today = content.catalogue.DAYS.at(size_t(day));
+        today.items = true;
+        std::erase(today.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+    }
+    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, day});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
+    if (!tagged) return harness;
+    if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
+        tag->_on_pressed();
+    harness->advance(1);
     return harness;
 }
 
-std::unique_ptr<Harness> level_world() { return day_world(0); }
+std::unique_ptr<Harness> level_world() { return day_world(0, true); }
 
 // Day 4's first body, the detector armed by its key and both of the body's limb
 // findings on the display under the torso's header, the dial on the first one's time.
 std::unique_ptr<Harness> display_world() {
-    auto harness = day_world(4);
+    auto harness = day_world(4, false);
     harness->key_press(Key::Num1);
     harness->advance(0.6);
     auto* level = xenopsy::LevelScreen::find(*harness->root());

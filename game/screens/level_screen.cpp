@@ -34,6 +34,7 @@
 #include "game/tools/report_tool.h"
 #include "game/tools/scanning_tool.h"
 #include "game/tools/time_detector.h"
+#include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
 #include "game/workday/table_set.h"
 
@@ -146,8 +147,9 @@ void LevelScreen::build() {
     for (const auto& [tool, at] : layout_.tool_homes) add_marker(homes, std::string(enum_name(tool)), at);
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
-    build_detectors();
     add_bench_tool(std::make_unique<CleaningTool>(resources_));
+    build_detectors();
+    add_toe_tags();
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");
@@ -339,6 +341,16 @@ void LevelScreen::build_detectors() {
 engine::CanvasItem* LevelScreen::get_tool(DataEnums::TOOLS kind) const {
     const auto found = tools.find(kind);
     return found == tools.end() ? nullptr : found->second.get();
+}
+
+// The three toe tags lie together on their spot of the desk, locked or shown as one.
+void LevelScreen::add_toe_tags() {
+    auto toe_tags = std::make_unique<engine::Node2D>(std::string(enum_name(DataEnums::TOOLS::TAGS)));
+    toe_tags->set_position(layout_.tool_homes[DataEnums::TOOLS::TAGS]);
+    toe_tags->set_z_index(TOOL_Z);
+    for (DataEnums::DISPOSAL disposal : engine::enum_members<DataEnums::DISPOSAL>())
+        toe_tags->add_child(std::make_unique<ToeTag>(disposal, layout_.tags, resources_));
+    add_desk_piece(DataEnums::TOOLS::TAGS, std::move(toe_tags));
 }
 
 engine::Task<> LevelScreen::end_day() {

@@ -47,9 +47,9 @@ class LevelManager;
 class Lever;
 class AutopsyTool;
 class BenchTool;
+class CleaningTool;
 class DamageDetector;
 class Display;
-class CleaningTool;
 class ExtractionTool;
 class ReportTool;
 
@@ -150,6 +150,7 @@ private:
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
     engine::CanvasItem* add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece);
     void build_detectors();
+    void add_toe_tags();
     void order_levels();
     void wait_next_table();
     void lay_body();
@@ -161,8 +162,8 @@ private:
     int level_count() const;
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
-    DamageDetector* damage_detector() const;
     CleaningTool* cleaning_tool() const;
+    DamageDetector* damage_detector() const;
 
     LevelLayout layout_;
     // Today, when populate_day filled it.
