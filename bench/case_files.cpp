@@ -36,6 +36,7 @@
 #include "game/screens/level_screen.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
+#include "warm_up.h"
 
 using namespace engine;
 
@@ -130,6 +131,7 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
 void BM_CaseFilesRenderer(benchmark::State& state) {
     auto harness = case_files_world();
     auto renderer = Renderer::create_headless();
+    bench::warm_up(*renderer, harness->tree());
     for (auto _ : state) {
         renderer->render(harness->tree());
         renderer->present();

@@ -24,6 +24,7 @@
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "screen_pictures.h"
+#include "warm_up.h"
 
 using namespace engine;
 
@@ -65,8 +66,7 @@ std::unique_ptr<Harness> computer_world() {
 void BM_ComputerScreenRenderer(benchmark::State& state) {
     auto harness = computer_world();
     Renderer& renderer = *harness->tree().find_service<Renderer>();
-    // Pictures are rasterised at their first drawing, as the bare loop's are before it runs.
-    renderer.render(harness->tree());
+    bench::warm_up(renderer, harness->tree());
     for (auto _ : state) {
         renderer.render(harness->tree());
         renderer.present();

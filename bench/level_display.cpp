@@ -28,6 +28,7 @@
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "game/tools/display.h"
+#include "warm_up.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ std::unique_ptr<Harness> display_world() {
 void BM_LevelDisplayRenderer(benchmark::State& state) {
     auto harness = display_world();
     auto renderer = Renderer::create_headless();
+    bench::warm_up(*renderer, harness->tree());
     for (auto _ : state) {
         renderer->render(harness->tree());
         renderer->present();

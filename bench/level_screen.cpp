@@ -36,6 +36,7 @@
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "game/tools/toe_tag.h"
+#include "warm_up.h"
 
 using namespace engine;
 
@@ -139,6 +140,7 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
 
 void renderer_loop(benchmark::State& state, Harness& world) {
     auto renderer = Renderer::create_headless();
+    bench::warm_up(*renderer, world.tree());
     for (auto _ : state) {
         renderer->render(world.tree());
         renderer->present();
