@@ -1,0 +1,64 @@
+#pragma once
+// What the bot looks at on the level screen, found by node names and groups as the
+// game lays them out: today's level, its tools, the body and its limbs, the open
+// insides view and the lever. Every lookup is made afresh, since bodies, tables and
+// views come and go.
+
+#include <vector>
+
+#include "game/records/data_enums.h"
+#include "game/records/limb_params.h"
+
+namespace engine {
+class Area2D;
+class Node;
+class SceneTree;
+}  // namespace engine
+
+namespace xenopsy {
+
+class BenchTool;
+class Body;
+class GameManager;
+class Insides;
+class LevelScreen;
+class Lever;
+class Limb;
+struct ReportParams;
+
+class BenchView {
+public:
+    explicit BenchView(engine::SceneTree& tree) : tree_(tree) {}
+
+    engine::SceneTree& tree() const { return tree_; }
+    GameManager& manager() const;
+    // Today's level screen while it is the current screen; null otherwise.
+    LevelScreen* level() const;
+    Lever* lever() const;
+    // The answers of the body on the table, once it has started.
+    const ReportParams* answers() const;
+
+    // --- the desk
+    // The tool of that kind when the day shows it.
+    BenchTool* tool(DataEnums::TOOLS kind) const;
+    // The tool is armed for the level: its rise has ended and no disarming has begun.
+    bool is_armed(DataEnums::TOOLS kind) const;
+    // The tool lies at rest: not armed, and back from any disarming.
+    bool is_at_rest(DataEnums::TOOLS kind) const;
+
+    // --- the body on the table
+    Body* body() const;
+    // The body's limb of that kind (not a loose copy in the tray).
+    Limb* limb(LimbParams::LIMBS kind) const;
+    // The click area of a limb, a tool, an organ or an item (their child `Area`).
+    static engine::Area2D* area_of(const engine::Node* thing);
+    // The areas of every other member of `group` shown, for a click that must reach one alone.
+    std::vector<const engine::Area2D*> areas_in(const char* group) const;
+    // The insides view that is open, or null.
+    Insides* open_view() const;
+
+private:
+    engine::SceneTree& tree_;
+};
+
+}  // namespace xenopsy
