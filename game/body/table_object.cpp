@@ -15,6 +15,7 @@
 #include "game/body/body_level.h"
 #include "game/body/insides.h"
 #include "game/body/outline.h"
+#include "game/effects/holo_splash.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 
@@ -144,23 +145,7 @@ void TableObject::teleport(engine::Node* target) {
 
     is_teleporting = true;
     hide_outline(*this);
-    const HoloSplashLook& look = BodyContent::of(*get_tree()).look.holo_splash;
-    auto splash = std::make_unique<engine::Particles2D>("HoloSplash");
-    splash->amount = look.amount;
-    splash->lifetime = look.lifetime;
-    splash->one_shot = true;
-    splash->explosiveness = look.explosiveness;
-    splash->emission_radius = look.emission_radius;
-    splash->direction = look.direction;
-    splash->spread = look.spread;
-    splash->initial_velocity_min = look.velocity.x;
-    splash->initial_velocity_max = look.velocity.y;
-    splash->gravity = look.gravity;
-    splash->scale_start = look.scale.x;
-    splash->scale_end = look.scale.y;
-    splash->color_start = look.color_start;
-    splash->color_end = look.color_end;
-    splash->blend = engine::BlendMode::Add;
+    auto splash = make_holo_splash(BodyContent::of(*get_tree()).look.holo_splash);
     splash->set_position(get_position());
     splash->set_z_index(1);
     auto* added = get_parent()->add_child(std::move(splash));

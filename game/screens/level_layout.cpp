@@ -50,17 +50,56 @@ public:
         if (!drops) return;
         drops->read("middle", layout_.drops_middle, SCREEN_PLACE);
         drops->read("start", layout_.drops_start, SCREEN_PLACE);
-        picture(*drops, "cover", layout_.drop_cover);
+        if (auto look = drops->field("look")) {
+            DropLookLayout& out = layout_.drop_look;
+            picture(*look, "cover", out.cover);
+            picture(*look, "holo", out.holo);
+            look->read("holo_position", out.holo_position, SCREEN_PLACE);
+            look->read("icon_position", out.icon_position, SCREEN_PLACE);
+            picture(*look, "return_button", out.return_button);
+            picture(*look, "undo_icon", out.undo_icon);
+            look->read("return_position", out.return_position, SCREEN_PLACE);
+            look->read("return_radius", out.return_radius, engine::Limits<float>{1, 500});
+        }
         drops->each(
             "zones",
             [this](ContentReader& zone) {
                 DropZoneLayout out;
                 zone.read("name", out.name);
+                zone.read("target", out.target);
                 zone.read("position", out.position, SCREEN_PLACE);
-                zone.read("tint", out.tint);
+                zone.read("slots", out.slots, SCREEN_PLACE);
+                if (out.slots.empty()) zone.fault("slots", "a zone needs at least one slot");
                 layout_.drop_zones.push_back(out);
             },
             "name");
+    }
+
+    void tags(ContentReader& top) {
+        auto tags = top.field("tags");
+        if (!tags) return;
+        ContentReader& r = *tags;
+        TagsLayout& out = layout_.tags;
+        picture(r, "toe_tag", out.toe_tag);
+        if (auto places = r.field("toe_tags")) {
+            places->each_field([&](const std::string& key, ContentReader& value) {
+                const auto disposal = engine::enum_from_name<DataEnums::DISPOSAL>(key);
+                if (!disposal) return value.fault("not a disposal (CREMATION, BURIAL, CRYONICS)");
+                value.get(out.toe_tags[*disposal], SCREEN_PLACE);
+            });
+            for (DataEnums::DISPOSAL disposal : engine::enum_members<DataEnums::DISPOSAL>())
+                if (!out.toe_tags.contains(disposal))
+                    places->fault(std::string("no ") + std::string(engine::enum_name(disposal)));
+        }
+        r.read("toe_tag_icon", out.toe_tag_icon, SCREEN_PLACE);
+        picture(r, "disposal_tag", out.disposal_tag);
+        picture(r, "holo", out.holo);
+        picture(r, "shadow", out.shadow);
+        r.read("on_body", out.on_body, SCREEN_PLACE);
+        r.read("tag_icon", out.tag_icon, SCREEN_PLACE);
+        r.read("holo_position", out.holo_position, SCREEN_PLACE);
+        r.read("holo_icon", out.holo_icon, SCREEN_PLACE);
+        r.read("shadow_offset", out.shadow_offset, SCREEN_PLACE);
     }
 
     void items(ContentReader& top) {
@@ -137,6 +176,7 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     reader.tool_homes(top);
     top.read("computer", layout.computer, SCREEN_PLACE);
     reader.table_and_drops(top);
+    reader.tags(top);
     reader.items(top);
     top.read("insides_position", layout.insides_position, SCREEN_PLACE);
     LayoutReader::rect(top, "camera", layout.camera);

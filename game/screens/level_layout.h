@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/time/animation.h"
 #include "game/records/data_enums.h"
+#include "game/tools/drop_targets.h"
 
 namespace xenopsy {
 
@@ -21,10 +22,42 @@ struct PlacedPicture {
     engine::Vec2 position;
 };
 
+// One zone of the drop set: its name is what the grading reads, its target its look.
 struct DropZoneLayout {
     std::string name;
-    engine::Vec2 position;  // from the containers' centre
-    engine::Color tint = engine::WHITE;
+    DropTargets::TARGETS target = DropTargets::TARGETS::TRASH;
+    engine::Vec2 position;  // from the set's centre
+    // The slots of its `Items`, from the hologram's centre; each holds one object.
+    std::vector<engine::Vec2> slots;
+};
+
+// What every zone of the set is drawn with, in the zone's own coordinates.
+struct DropLookLayout {
+    std::string cover;
+    std::string holo;
+    engine::Vec2 holo_position;
+    engine::Vec2 icon_position;
+    std::string return_button;
+    std::string undo_icon;
+    engine::Vec2 return_position;
+    float return_radius = 36;
+};
+
+// The three toe tags on the desk and the disposal tag they put on the body.
+struct TagsLayout {
+    std::string toe_tag;
+    // From the desk's `TAGS` home, per disposal.
+    std::map<DataEnums::DISPOSAL, engine::Vec2> toe_tags;
+    engine::Vec2 toe_tag_icon;
+    std::string disposal_tag;
+    std::string holo;
+    std::string shadow;
+    // Where it lies on the body, from the body's origin.
+    engine::Vec2 on_body;
+    engine::Vec2 tag_icon;
+    engine::Vec2 holo_position;
+    engine::Vec2 holo_icon;
+    engine::Vec2 shadow_offset;
 };
 
 struct LeverLayout {
@@ -83,8 +116,9 @@ struct LevelLayout {
 
     engine::Vec2 drops_middle{960, 592};
     engine::Vec2 drops_start{-1000, 592};
-    std::string drop_cover;
+    DropLookLayout drop_look;
     std::vector<DropZoneLayout> drop_zones;
+    TagsLayout tags;
 
     PlacedPicture items;
     std::vector<engine::Vec2> item_slots;

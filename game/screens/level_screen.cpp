@@ -25,6 +25,7 @@
 #include "game/tools/lever.h"
 #include "game/tools/report_tool.h"
 #include "game/tools/scanning_tool.h"
+#include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
 #include "game/workday/table_set.h"
 
@@ -137,6 +138,7 @@ void LevelScreen::build() {
     for (const auto& [tool, at] : layout_.tool_homes) add_marker(homes, std::string(enum_name(tool)), at);
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
+    add_toe_tags();
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");
@@ -273,6 +275,17 @@ void LevelScreen::add_bench_tool(std::unique_ptr<BenchTool> tool) {
     tool->set_z_index(TOOL_Z);
     const DataEnums::TOOLS kind = tool->tool;
     tools[kind] = add_child(std::move(tool))->ref<engine::CanvasItem>();
+}
+
+// The three toe tags lie together on their spot of the desk, locked or shown as one.
+void LevelScreen::add_toe_tags() {
+    auto* toe_tags = make_child<engine::Node2D>(std::string(enum_name(DataEnums::TOOLS::TAGS)));
+    const auto home = layout_.tool_homes.find(DataEnums::TOOLS::TAGS);
+    if (home != layout_.tool_homes.end()) toe_tags->set_position(home->second);
+    toe_tags->set_z_index(TOOL_Z);
+    for (DataEnums::DISPOSAL disposal : engine::enum_members<DataEnums::DISPOSAL>())
+        toe_tags->add_child(std::make_unique<ToeTag>(disposal, layout_.tags, resources_));
+    tools[DataEnums::TOOLS::TAGS] = toe_tags->ref<engine::CanvasItem>();
 }
 
 engine::Task<> LevelScreen::end_day() {

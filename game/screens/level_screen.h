@@ -133,6 +133,7 @@ public:
 private:
     void build();
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
+    void add_toe_tags();
     void order_levels();
     void wait_next_table();
     void lay_body();

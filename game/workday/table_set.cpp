@@ -1,26 +1,15 @@
 #include "game/workday/table_set.h"
 
-#include "engine/render/resources.h"
-#include "engine/scene2d/sprite2d.h"
+#include "game/tools/drop.h"
+#include "game/tools/placed_sprite.h"
 
 namespace xenopsy {
-
-namespace {
-
-engine::Sprite2D* add_picture(engine::Node* parent, const char* name, engine::Resources* resources,
-                              const std::string& image) {
-    auto* sprite = parent->make_child<engine::Sprite2D>(name);
-    if (resources && !image.empty()) sprite->set_texture(resources->load_texture(image));
-    return sprite;
-}
-
-}  // namespace
 
 std::unique_ptr<engine::Node2D> make_table(const LevelLayout& layout, engine::Resources* resources,
                                            engine::Vec2 position) {
     auto table = std::make_unique<engine::Node2D>("Table");
     table->set_position(position);
-    add_picture(table.get(), "Image", resources, layout.table_image);
+    add_placed_sprite(table.get(), "Image", resources, layout.table_image);
     table->make_child<engine::Node2D>(BODY_PARENT)->set_position(layout.body_parent);
     return table;
 }
@@ -30,11 +19,8 @@ std::unique_ptr<engine::Node2D> make_drops(const LevelLayout& layout, engine::Re
     auto drops = std::make_unique<engine::Node2D>("Drops");
     drops->set_position(position);
     drops->set_visible(shown);
-    for (const DropZoneLayout& zone : layout.drop_zones) {
-        engine::Sprite2D* cover = add_picture(drops.get(), zone.name.c_str(), resources, layout.drop_cover);
-        cover->set_position(zone.position);
-        cover->set_self_modulate(zone.tint);
-    }
+    for (const DropZoneLayout& zone : layout.drop_zones)
+        drops->add_child(std::make_unique<Drop>(zone, layout.drop_look, resources));
     return drops;
 }
 

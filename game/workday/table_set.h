@@ -19,7 +19,7 @@ inline constexpr const char* BODY_PARENT = "BodyParent";
 // Pictures come from `resources` when given (tests may build without).
 std::unique_ptr<engine::Node2D> make_table(const LevelLayout& layout, engine::Resources* resources,
                                            engine::Vec2 position);
-// Shown only on days whose `items` is true.
+// The destination zones of the layout; shown only on days whose `items` is true.
 std::unique_ptr<engine::Node2D> make_drops(const LevelLayout& layout, engine::Resources* resources,
                                            engine::Vec2 position, bool shown);
 
