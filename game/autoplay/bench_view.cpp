@@ -9,6 +9,8 @@
 #include "game/singletons/game_manager.h"
 #include "game/tools/bench_tool.h"
 #include "game/tools/lever.h"
+#include "game/tools/tag.h"
+#include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
@@ -36,6 +38,21 @@ BenchTool* BenchView::tool(DataEnums::TOOLS kind) const {
     const auto found = today->tools.find(kind);
     auto* tool = found == today->tools.end() ? nullptr : dynamic_cast<BenchTool*>(found->second.get());
     return tool && tool->is_visible_in_tree() ? tool : nullptr;
+}
+
+std::vector<ToeTag*> BenchView::toe_tags() const {
+    std::vector<ToeTag*> tags;
+    LevelScreen* today = level();
+    const auto found = today ? today->tools.find(DataEnums::TOOLS::TAGS) : decltype(today->tools)::iterator();
+    if (!today || found == today->tools.end() || !found->second || !found->second->is_visible_in_tree()) return tags;
+    for (const auto& child : found->second->get_children())
+        if (auto* tag = dynamic_cast<ToeTag*>(child.get())) tags.push_back(tag);
+    return tags;
+}
+
+Tag* BenchView::tag_on_body() const {
+    const auto tags = tree_.get_nodes_in_group(Tag::GROUP);
+    return tags.empty() ? nullptr : dynamic_cast<Tag*>(tags.front());
 }
 
 bool BenchView::is_armed(DataEnums::TOOLS kind) const {

@@ -24,6 +24,8 @@ class Insides;
 class LevelScreen;
 class Lever;
 class Limb;
+class Tag;
+class ToeTag;
 struct ReportParams;
 
 class BenchView {
@@ -41,6 +43,10 @@ public:
     // --- the desk
     // The tool of that kind when the day shows it.
     BenchTool* tool(DataEnums::TOOLS kind) const;
+    // The three toe tags, when the day shows them.
+    std::vector<ToeTag*> toe_tags() const;
+    // The disposal tag on the body, or null.
+    Tag* tag_on_body() const;
     // The tool is armed for the level: its rise has ended and no disarming has begun.
     bool is_armed(DataEnums::TOOLS kind) const;
     // The tool lies at rest: not armed, and back from any disarming.

@@ -15,6 +15,8 @@
 #include "game/body/limb.h"
 #include "game/body/organ.h"
 #include "game/tools/bench_tool.h"
+#include "game/tools/tag.h"
+#include "game/tools/toe_tag.h"
 
 namespace xenopsy {
 
@@ -62,6 +64,11 @@ void BodyPlanner::plan(StepRunner& runner) {
             runner.add(open_limb(limb));
             runner.add(close_view());
         }
+    // The disposal: no workplace rule can be read yet, so any tag is as right as another.
+    if (!view_.toe_tags().empty()) {
+        const auto choices = engine::enum_members<DataEnums::DISPOSAL>();
+        runner.add(tag_disposal(choices[size_t(random_.pick_index(choices))]));
+    }
 }
 
 std::vector<LimbParams::LIMBS> BodyPlanner::limbs_to_open(const BodyParams& body) const {
@@ -139,6 +146,25 @@ AutoplayStep BodyPlanner::close_view() {
                 return bool(at);
             },
             [this] { return !view_.open_view(); }};
+}
+
+AutoplayStep BodyPlanner::tag_disposal(DataEnums::DISPOSAL target) {
+    const std::string name(enum_name(target));
+    return {"tag the body for " + name, "a disposal tag for " + name + " on the body",
+            [this, target] {
+                if (view_.open_view()) return false;
+                for (const ToeTag* toe_tag : view_.toe_tags()) {
+                    if (toe_tag->target != target || !toe_tag->get_area()) continue;
+                    const auto at = aim_.at_area(*toe_tag->get_area());
+                    if (at) driver_.click(*at);
+                    return bool(at);
+                }
+                return false;
+            },
+            [this, target] {
+                const Tag* tag = view_.tag_on_body();
+                return tag && tag->target == target;
+            }};
 }
 
 }  // namespace xenopsy

@@ -37,6 +37,7 @@ private:
     std::vector<LimbParams::LIMBS> limbs_to_open(const BodyParams& body) const;
     AutoplayStep open_limb(LimbParams::LIMBS limb);
     AutoplayStep close_view();
+    AutoplayStep tag_disposal(DataEnums::DISPOSAL target);
     // A point on `limb` alone, for a click.
     bool click_limb(LimbParams::LIMBS limb);
 
