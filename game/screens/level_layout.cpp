@@ -159,6 +159,19 @@ public:
         holder(r, "cause", out.cause);
     }
 
+    static void display(ContentReader& top, DisplayLayout& out) {
+        auto display = top.field("display");
+        if (!display) return;
+        ContentReader& r = *display;
+        r.read("size", out.size, SCREEN_PLACE);
+        rect(r, "header", out.header);
+        r.read("icon", out.icon, SCREEN_PLACE);
+        rect(r, "list", out.list);
+        r.read("unit", out.unit, SCREEN_PLACE);
+        r.read("unit_gap", out.unit_gap, SCREEN_PLACE);
+        rect(r, "tutor", out.tutor);
+    }
+
 private:
     LevelLayout& layout_;
 };
@@ -183,6 +196,7 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     reader.lever(top);
     reader.report(top);
     LayoutReader::rect(top, "tutor_time", layout.tutor_time);
+    LayoutReader::display(top, layout.display);
     return layout;
 }
 

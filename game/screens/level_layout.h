@@ -100,6 +100,20 @@ struct ReportLayout {
     ReportHolderLayout cause;
 };
 
+// The findings display, in its own coordinates from its top-left corner.
+struct DisplayLayout {
+    engine::Vec2 size{600, 380};
+    // The header row: the limb's icon, what was scanned and the word leading to the results.
+    engine::Rect2 header;
+    engine::Vec2 icon{60, 60};
+    // The row of results, and the size of one unit in it.
+    engine::Rect2 list;
+    engine::Vec2 unit{250, 64};
+    float unit_gap = 12;
+    // The day-0 hint.
+    engine::Rect2 tutor;
+};
+
 struct LevelLayout {
     static constexpr const char* FILE = "layouts/screens/level.json";
 
@@ -128,6 +142,7 @@ struct LevelLayout {
     LeverLayout lever;
     ReportLayout report;
     engine::Rect2 tutor_time;
+    DisplayLayout display;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

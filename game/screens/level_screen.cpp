@@ -1,5 +1,6 @@
 #include "game/screens/level_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,10 +22,14 @@
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
+#include "game/tools/damage_detector.h"
+#include "game/tools/display.h"
 #include "game/tools/extraction_tool.h"
 #include "game/tools/lever.h"
+#include "game/tools/liquid_detector.h"
 #include "game/tools/report_tool.h"
 #include "game/tools/scanning_tool.h"
+#include "game/tools/time_detector.h"
 #include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
 #include "game/workday/table_set.h"
@@ -139,6 +144,7 @@ void LevelScreen::build() {
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
     add_toe_tags();
+    build_detectors();
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");
@@ -147,13 +153,6 @@ void LevelScreen::build() {
 
     lever_ = make_child<Lever>(layout_.lever, resources_);
     lever_->set_z_index(LEVER_Z);
-    tutor_time = make_child<engine::Label>("TutorTime");
-    tutor_time->set_text_key(keys::TUTOR_TIME.value());
-    tutor_time->set_rect(layout_.tutor_time);
-    tutor_time->set_autowrap(true);
-    tutor_time->set_mouse_filter(engine::MouseFilter::Ignore);
-    tutor_time->set_z_index(LEVER_Z);
-    tutor_time->hide();
     MANAGER = make_child<LevelManager>();
 
     ui = make_child<engine::CanvasLayer>("UI", UI_LAYER);
@@ -268,13 +267,46 @@ engine::Task<> LevelScreen::arrive() {
     start_level();
 }
 
-// A tool on its home spot of the desk, in the map the rest of the day reaches it by.
+// A tool on its home spot of the desk.
 void LevelScreen::add_bench_tool(std::unique_ptr<BenchTool> tool) {
     const auto home = layout_.tool_homes.find(tool->tool);
     if (home != layout_.tool_homes.end()) tool->set_position(home->second);
     tool->set_z_index(TOOL_Z);
     const DataEnums::TOOLS kind = tool->tool;
-    tools[kind] = add_child(std::move(tool))->ref<engine::CanvasItem>();
+    add_desk_piece(kind, std::move(tool));
+}
+
+// A piece of the desk, in the map the rest of the day reaches it by. One the day locks
+// enters the tree already hidden: the time detector listens only when it enters shown.
+engine::CanvasItem* LevelScreen::add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece) {
+    if (current_day && std::find(current_day->locked_tools.begin(), current_day->locked_tools.end(),
+                                 ToolParams::TYPES(int(kind))) != current_day->locked_tools.end())
+        piece->hide();
+    engine::CanvasItem* placed = add_child(std::move(piece));
+    tools[kind] = placed->ref<engine::CanvasItem>();
+    return placed;
+}
+
+// The damage and liquid detectors, the dial that reads a finding's time, and the display on the wall.
+void LevelScreen::build_detectors() {
+    add_bench_tool(std::make_unique<DamageDetector>(resources_));
+    auto probe = std::make_unique<LiquidDetector>(resources_);
+    probe->set_position(layout_.tool_homes[DataEnums::TOOLS::LIQUID]);
+    probe->set_z_index(TOOL_Z);
+    add_desk_piece(DataEnums::TOOLS::LIQUID, std::move(probe));
+    auto dial = std::make_unique<TimeDetector>(layout_.tool_homes[DataEnums::TOOLS::TIME], resources_);
+    dial->set_z_index(TOOL_Z);
+    add_desk_piece(DataEnums::TOOLS::TIME, std::move(dial));
+    auto display = std::make_unique<Display>(layout_.display, layout_.tool_homes[DataEnums::TOOLS::DISPLAY],
+                                             layout_.tutor_time, resources_);
+    display->set_z_index(DESK_Z);
+    tutor_time = &display->tutor_time();
+    add_desk_piece(DataEnums::TOOLS::DISPLAY, std::move(display));
+}
+
+engine::CanvasItem* LevelScreen::get_tool(DataEnums::TOOLS kind) const {
+    const auto found = tools.find(kind);
+    return found == tools.end() ? nullptr : found->second.get();
 }
 
 // The three toe tags lie together on their spot of the desk, locked or shown as one.

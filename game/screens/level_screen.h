@@ -42,12 +42,10 @@ class LevelManager;
 class Lever;
 class AutopsyTool;
 class BenchTool;
+class DamageDetector;
+class Display;
 class ExtractionTool;
 class ReportTool;
-
-namespace keys {
-inline const TextKey TUTOR_TIME{"TUTOR_TIME"};
-}  // namespace keys
 
 class LevelScreen : public engine::Node2D, public BodyLevel {
 public:
@@ -97,6 +95,8 @@ public:
     int get_active_tool() const override { return active_tool; }
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
+    engine::CanvasItem* get_tool(DataEnums::TOOLS kind) const override;
+    LevelManager* get_manager() const override { return MANAGER; }
     bool is_cleaned = false;
 
     // --- what the body on the table asks of the level (level_screen_body.cpp)
@@ -134,6 +134,8 @@ private:
     void build();
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
     void add_toe_tags();
+    engine::CanvasItem* add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece);
+    void build_detectors();
     void order_levels();
     void wait_next_table();
     void lay_body();
@@ -145,6 +147,7 @@ private:
     int level_count() const;
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
+    DamageDetector* damage_detector() const;
 
     LevelLayout layout_;
     engine::Resources* resources_ = nullptr;

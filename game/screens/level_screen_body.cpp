@@ -4,6 +4,7 @@
 #include "game/records/level_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/autopsy_tool.h"
+#include "game/tools/damage_detector.h"
 #include "game/tools/extraction_tool.h"
 
 namespace xenopsy {
@@ -39,9 +40,15 @@ void LevelScreen::autopsy_scan(Insides& view) {
     if (AutopsyTool* scalpel = autopsy_tool()) scalpel->_on_scan_completed(view);
 }
 
-// No damage detector or cleaner lies on this desk yet: nothing arms them, so the body
-// never asks for these.
-void LevelScreen::damage_scan(const BodyParams*, engine::Node&) {}
+DamageDetector* LevelScreen::damage_detector() const {
+    return tool_of<DamageDetector>(tools, DataEnums::TOOLS::DAMAGE);
+}
+
+void LevelScreen::damage_scan(const BodyParams* body, engine::Node& object) {
+    if (DamageDetector* scanner = damage_detector()) scanner->_on_scan_completed(body, object);
+}
+
+// No cleaner lies on this desk yet: nothing arms it, so the body never asks for these.
 void LevelScreen::cleanning_start(DamageMark&) {}
 void LevelScreen::cleaning_stop(DamageMark&) {}
 

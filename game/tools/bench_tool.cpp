@@ -109,14 +109,7 @@ void BenchTool::_on_mouse_exited() {
 // --- arming and disarming
 
 void BenchTool::activate_scanning_mode() {
-    // A tool still rising counts as armed, or two could end up armed at once.
-    for (engine::Node* node : get_tree()->get_nodes_in_group(GROUP)) {
-        if (node == this) continue;
-        auto* bench = dynamic_cast<BenchTool*>(node);
-        auto* other = dynamic_cast<ScanningTool*>(node);
-        if ((bench && bench->is_arming_or_armed()) || (!bench && other && other->scanning_mode))
-            other->deactivate_scanning_mode();
-    }
+    disarm_other_tools(*get_tree(), *this);
     wants_armed_ = true;
     prepare_arming();
     add_lifting();

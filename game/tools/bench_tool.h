@@ -56,7 +56,7 @@ public:
     engine::Area2D* get_scan_area() const { return scan_area_; }
     engine::Label* get_key_hint() const { return key_hint_; }
     // Rising to be armed, or armed.
-    bool is_arming_or_armed() const { return wants_armed_; }
+    bool is_arming_or_armed() const override { return wants_armed_; }
 
     void activate_scanning_mode();
     void deactivate_scanning_mode() override;

@@ -17,6 +17,8 @@ public:
 
     // Disarms the tool (its own move back to rest and its sound).
     virtual void deactivate_scanning_mode() = 0;
+    // Armed, or on its way to be: a tool still rising counts, or two could end up armed at once.
+    virtual bool is_arming_or_armed() const { return scanning_mode; }
 
 protected:
     ScanningTool() = default;
@@ -27,5 +29,7 @@ protected:
 ScanningTool* first_armed_tool(engine::SceneTree& tree);
 // Disarms every armed tool.
 void disarm_tools(engine::SceneTree& tree);
+// Disarms every tool but `keeping` that is armed or arming: another is being armed.
+void disarm_other_tools(engine::SceneTree& tree, const ScanningTool& keeping);
 
 }  // namespace xenopsy

@@ -1,15 +1,20 @@
 #pragma once
 // What the bench tools need from the day's level screen (Global.LEVEL): the computer
-// and whether it is open, and the level's `is_tool` / `active_tool` flags they set when a
-// move ends. The level screen offers it; a test offers its own.
+// and whether it is open, the level's `is_tool` / `active_tool` flags they set when a
+// move ends, the desk's other pieces and the answers. The level screen offers it; a
+// test offers its own.
+
+#include "game/records/data_enums.h"
 
 namespace engine {
+class CanvasItem;
 class Node;
-}
+}  // namespace engine
 
 namespace xenopsy {
 
 class ComputerLink;
+class LevelManager;
 
 class ToolLevel {
 public:
@@ -26,6 +31,10 @@ public:
     virtual void set_is_tool(bool is_tool) = 0;
     // The day's computer; null until it is built (and in tests without one).
     virtual ComputerLink* get_computer_link() const { return nullptr; }
+    // `tools[kind]`: the desk's piece of that kind (display and time detector too); null when absent.
+    virtual engine::CanvasItem* get_tool(DataEnums::TOOLS /*kind*/) const { return nullptr; }
+    // `MANAGER`, holding the answers; null when there is none.
+    virtual LevelManager* get_manager() const { return nullptr; }
 
 protected:
     ToolLevel() = default;

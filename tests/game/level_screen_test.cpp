@@ -131,17 +131,14 @@ TEST_F(LevelScreenTest, OnADayWithoutItemsTheContainersStayHiddenForEveryBody) {
 }
 
 TEST_F(LevelScreenTest, LockedToolsAreHiddenAndALockedToolTheScreenLacksIsPassedOver) {
-    content.catalogue.DAYS.at(0).locked_tools = {ToolParams::TYPES::DAMAGE, ToolParams::TYPES::AUTOPSY};
+    content.catalogue.DAYS.at(0).locked_tools = {ToolParams::TYPES::DAMAGE, ToolParams::TYPES::TIME,
+                                                 ToolParams::TYPES::TAGS};
     start(0);
-    engine::FaultLog log;
-    auto screen = std::make_unique<LevelScreen>(load_level_layout(engine::ContentPaths(XENOPSY_CONTENT_DIR), log));
-    auto* damage = screen->make_child<engine::Node2D>("Damage");
-    auto* liquid = screen->make_child<engine::Node2D>("Liquid");
-    screen->tools[DataEnums::TOOLS::DAMAGE] = damage;
-    screen->tools[DataEnums::TOOLS::LIQUID] = liquid;
-    manager().add_child(std::move(screen));
-    EXPECT_FALSE(damage->is_visible());
-    EXPECT_TRUE(liquid->is_visible());
+    const auto shown = [this](DataEnums::TOOLS kind) { return level().tools.at(kind)->is_visible(); };
+    EXPECT_FALSE(shown(DataEnums::TOOLS::DAMAGE));
+    EXPECT_FALSE(shown(DataEnums::TOOLS::TIME));
+    EXPECT_TRUE(shown(DataEnums::TOOLS::LIQUID));
+    EXPECT_TRUE(shown(DataEnums::TOOLS::DISPLAY));
 }
 
 TEST_F(LevelScreenTest, AnswersAreMadeBeforeAnyListenerHearsABodyStartAndClearedAfterAllHeardItLeave) {

@@ -62,6 +62,16 @@ tool("tools/liquid_detector.svg", 90, 170,
 d = rad("l", [(0, "#fff"), (0.4, TEAL_HI, 0.8), (1, TEAL, 0)])
 write("tools/liquid_light.svg", svg(60, 60, '<circle cx="30" cy="30" r="30" fill="url(#l)"/>', d))
 
+# the day-0 hint over the damage detector: a hologram arrow that points up and right, toward the table
+def tutor_arrow():
+    d = glow("g", 3, 0.9) + scanlines("s", TEAL_HI, 4, 0.3)
+    shape = "M14 82 L58 38 L44 28 L88 12 L74 56 L64 42 L20 86 Z"
+    b = (f'<path d="{shape}" fill="{TEAL}" fill-opacity="0.45" stroke="{TEAL_HI}" stroke-width="4" '
+         f'stroke-linejoin="round" filter="url(#g)"/><path d="{shape}" fill="url(#s)"/>')
+    write("tools/tutor_arrow.svg", svg(96, 96, b, d))
+
+tutor_arrow()
+
 # time detector: a dial; the needle turns about the centre, 0 degrees = straight up, clockwise positive
 def polar(cx, cy, r, a):
     t = math.radians(a)
