@@ -24,7 +24,8 @@ Autoplay::Autoplay(engine::Harness& harness, AutoplaySettings settings)
       view_(harness.tree()),
       driver_(harness),
       aim_(harness.router()),
-      planner_(view_, driver_, aim_, random_, settings.mistakes) {}
+      steps_(view_, driver_, aim_, random_),
+      planner_(view_, steps_, random_, settings.mistakes) {}
 
 std::string Autoplay::get_failure() const {
     if (!has_failed()) return {};

@@ -14,6 +14,7 @@
 #include "game/autoplay/aim.h"
 #include "game/autoplay/bench_view.h"
 #include "game/autoplay/body_planner.h"
+#include "game/autoplay/desk_steps.h"
 #include "game/autoplay/pointer_driver.h"
 #include "game/autoplay/step_runner.h"
 
@@ -60,6 +61,7 @@ private:
     BenchView view_;
     PointerDriver driver_;
     Aim aim_;
+    DeskSteps steps_;
     BodyPlanner planner_;
     StepRunner runner_;
     Phase phase_ = Phase::Opening;

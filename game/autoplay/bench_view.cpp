@@ -2,14 +2,19 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
+#include "engine/ui/control.h"
 #include "game/body/body.h"
 #include "game/body/insides.h"
 #include "game/body/limb.h"
+#include "game/body/organ.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/game_manager.h"
 #include "game/tools/bench_tool.h"
+#include "game/tools/cause_button.h"
 #include "game/tools/lever.h"
+#include "game/tools/liquid_detector.h"
 #include "game/tools/tag.h"
+#include "game/tools/time_detector.h"
 #include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
 
@@ -32,21 +37,27 @@ const ReportParams* BenchView::answers() const {
     return today && today->MANAGER && today->MANAGER->ANSWERS ? &*today->MANAGER->ANSWERS : nullptr;
 }
 
-BenchTool* BenchView::tool(DataEnums::TOOLS kind) const {
+engine::CanvasItem* BenchView::desk_piece(DataEnums::TOOLS kind) const {
     LevelScreen* today = level();
-    if (!today) return nullptr;
-    const auto found = today->tools.find(kind);
-    auto* tool = found == today->tools.end() ? nullptr : dynamic_cast<BenchTool*>(found->second.get());
-    return tool && tool->is_visible_in_tree() ? tool : nullptr;
+    engine::CanvasItem* piece = today ? today->get_tool(kind) : nullptr;
+    return piece && piece->is_visible_in_tree() ? piece : nullptr;
+}
+
+BenchTool* BenchView::tool(DataEnums::TOOLS kind) const { return dynamic_cast<BenchTool*>(desk_piece(kind)); }
+
+LiquidDetector* BenchView::liquid_detector() const {
+    return dynamic_cast<LiquidDetector*>(desk_piece(DataEnums::TOOLS::LIQUID));
+}
+
+TimeDetector* BenchView::time_detector() const {
+    return dynamic_cast<TimeDetector*>(desk_piece(DataEnums::TOOLS::TIME));
 }
 
 std::vector<ToeTag*> BenchView::toe_tags() const {
     std::vector<ToeTag*> tags;
-    LevelScreen* today = level();
-    const auto found = today ? today->tools.find(DataEnums::TOOLS::TAGS) : decltype(today->tools)::iterator();
-    if (!today || found == today->tools.end() || !found->second || !found->second->is_visible_in_tree()) return tags;
-    for (const auto& child : found->second->get_children())
-        if (auto* tag = dynamic_cast<ToeTag*>(child.get())) tags.push_back(tag);
+    if (engine::CanvasItem* shelf = desk_piece(DataEnums::TOOLS::TAGS))
+        for (const auto& child : shelf->get_children())
+            if (auto* tag = dynamic_cast<ToeTag*>(child.get())) tags.push_back(tag);
     return tags;
 }
 
@@ -90,9 +101,35 @@ std::vector<const engine::Area2D*> BenchView::areas_in(const char* group) const 
     return areas;
 }
 
+Organ* BenchView::organ(OrganParams::TYPES kind, int number) const {
+    const Body* on_table = body();
+    for (engine::Node* node : tree_.get_nodes_in_group("organs")) {
+        auto* organ = dynamic_cast<Organ*>(node);
+        if (!organ || !organ->resource || organ->resource->type != kind || organ->number != number) continue;
+        for (const engine::Node* up = organ; up; up = up->get_parent())
+            if (up == on_table) return organ;
+    }
+    return nullptr;
+}
+
 Insides* BenchView::open_view() const {
     for (engine::Node* node : tree_.get_nodes_in_group(Insides::GROUP))
         if (auto* view = dynamic_cast<Insides*>(node); view && view->is_opened) return view;
+    return nullptr;
+}
+
+const Insides* BenchView::view_holding(const engine::Node* node) {
+    for (; node; node = node->get_parent())
+        if (const auto* view = dynamic_cast<const Insides*>(node)) return view;
+    return nullptr;
+}
+
+engine::Control* BenchView::cause_control(const Damaged* finding) const {
+    for (engine::Node* node : tree_.get_nodes_in_group(CauseButton::GROUP)) {
+        auto* control = dynamic_cast<engine::Control*>(node);
+        const auto* offer = dynamic_cast<const CauseButton*>(node);
+        if (control && offer && offer->get_finding() == finding && control->is_visible_in_tree()) return control;
+    }
     return nullptr;
 }
 

@@ -8,9 +8,12 @@
 
 #include "game/records/data_enums.h"
 #include "game/records/limb_params.h"
+#include "game/records/organ_params.h"
 
 namespace engine {
 class Area2D;
+class CanvasItem;
+class Control;
 class Node;
 class SceneTree;
 }  // namespace engine
@@ -24,6 +27,10 @@ class Insides;
 class LevelScreen;
 class Lever;
 class Limb;
+class LiquidDetector;
+class Organ;
+class TimeDetector;
+struct Damaged;
 class Tag;
 class ToeTag;
 struct ReportParams;
@@ -41,8 +48,12 @@ public:
     const ReportParams* answers() const;
 
     // --- the desk
-    // The tool of that kind when the day shows it.
+    // The piece of the desk of that kind when the day shows it.
+    engine::CanvasItem* desk_piece(DataEnums::TOOLS kind) const;
+    // The bench tool of that kind when the day shows it.
     BenchTool* tool(DataEnums::TOOLS kind) const;
+    LiquidDetector* liquid_detector() const;
+    TimeDetector* time_detector() const;
     // The three toe tags, when the day shows them.
     std::vector<ToeTag*> toe_tags() const;
     // The disposal tag on the body, or null.
@@ -60,8 +71,16 @@ public:
     static engine::Area2D* area_of(const engine::Node* thing);
     // The areas of every other member of `group` shown, for a click that must reach one alone.
     std::vector<const engine::Area2D*> areas_in(const char* group) const;
+    // The organ of that kind and number in the body (not in a loose limb).
+    Organ* organ(OrganParams::TYPES kind, int number) const;
     // The insides view that is open, or null.
     Insides* open_view() const;
+    // The insides view that holds `node`, or null.
+    static const Insides* view_holding(const engine::Node* node);
+
+    // --- results
+    // A shown control offering `finding` as the cause: a display unit or a diagnostic row.
+    engine::Control* cause_control(const Damaged* finding) const;
 
 private:
     engine::SceneTree& tree_;

@@ -4,19 +4,13 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
-#include "engine/physics/area2d.h"
-#include "engine/ui/button.h"
-#include "game/autoplay/aim.h"
 #include "game/autoplay/bench_view.h"
-#include "game/autoplay/pointer_driver.h"
 #include "game/autoplay/step_runner.h"
 #include "game/body/body.h"
 #include "game/body/insides.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/tools/bench_tool.h"
-#include "game/tools/tag.h"
-#include "game/tools/toe_tag.h"
+#include "game/report/report_params.h"
 
 namespace xenopsy {
 
@@ -24,147 +18,139 @@ namespace {
 
 using TOOLS = DataEnums::TOOLS;
 
-// The keys of the bench tools, as the desk shows them beside each.
-engine::Key key_of(TOOLS kind) {
-    switch (kind) {
-        case TOOLS::DAMAGE:
-            return engine::Key::Num1;
-        case TOOLS::AUTOPSY:
-            return engine::Key::Num2;
-        case TOOLS::CLEAN:
-            return engine::Key::Num3;
-        case TOOLS::EXTRACT:
-            return engine::Key::Num4;
-        default:
-            return engine::Key::None;
-    }
-}
-
-std::string limb_name(LimbParams::LIMBS limb) { return std::string(enum_name(limb)); }
-
-// The limb whose insides view holds `node`.
-const Insides* view_holding(const engine::Node* node) {
-    for (; node; node = node->get_parent())
-        if (const auto* view = dynamic_cast<const Insides*>(node)) return view;
-    return nullptr;
-}
+const DamagedLimbs* as_limb_finding(const Damaged& finding) { return dynamic_cast<const DamagedLimbs*>(&finding); }
+const DamagedOrgans* as_organ_finding(const Damaged& finding) { return dynamic_cast<const DamagedOrgans*>(&finding); }
 
 }  // namespace
 
-BodyPlanner::BodyPlanner(BenchView& view, PointerDriver& driver, Aim& aim, engine::Random& random, double mistakes)
-    : view_(view), driver_(driver), aim_(aim), random_(random), mistakes_(mistakes) {}
+BodyPlanner::BodyPlanner(BenchView& view, DeskSteps& steps, engine::Random& random, double mistakes)
+    : view_(view), steps_(steps), random_(random), mistakes_(mistakes) {}
+
+std::string BodyPlanner::finding_name(const Damaged& finding) {
+    if (const auto* limb = as_limb_finding(finding))
+        return std::string(enum_name(limb->limb)) + " " + std::string(enum_name(limb->damage));
+    if (const auto* organ = as_organ_finding(finding)) {
+        const bool diseased = organ->disease != DiseaseTypes::TYPES::NONE;
+        return std::string(enum_name(organ->organ)) + "(" + std::to_string(organ->number) + ") " +
+               std::string(diseased ? enum_name(organ->disease) : enum_name(organ->damage));
+    }
+    if (const auto* change = dynamic_cast<const DamagedLiquids*>(&finding))
+        return std::string(enum_name(change->liquid)) + " " + std::string(enum_name(change->damage));
+    return "a finding";
+}
 
 void BodyPlanner::plan(StepRunner& runner) {
     const Body* body = view_.body();
     const BodyParams* record = body ? body->get_scan_data() : nullptr;
     if (!record) return;
+    const Damaged* chosen = view_.tool(TOOLS::DAMAGE) ? answer(*record) : nullptr;
+
+    // A look at everything the day's desk reaches, the chosen finding left for last.
     if (view_.tool(TOOLS::AUTOPSY))
-        for (LimbParams::LIMBS limb : limbs_to_open(*record)) {
-            runner.add(arm(TOOLS::AUTOPSY));
-            runner.add(open_limb(limb));
-            runner.add(close_view());
+        for (LimbParams::LIMBS limb : limbs_to_open(*record)) examine_organs_of(runner, limb, chosen);
+    if (view_.tool(TOOLS::DAMAGE)) {
+        runner.add(steps_.arm(TOOLS::DAMAGE));
+        std::vector<LimbParams::LIMBS> scanned;
+        for (const auto& finding : record->damaged_limbs) {
+            const LimbParams::LIMBS limb = finding->limb;
+            const bool holds_chosen = chosen && as_limb_finding(*chosen) && as_limb_finding(*chosen)->limb == limb;
+            if (holds_chosen || std::find(scanned.begin(), scanned.end(), limb) != scanned.end()) continue;
+            scanned.push_back(limb);
+            runner.add(steps_.scan(std::string(enum_name(limb)), [this, limb] { return view_.limb(limb); }));
         }
+    }
+    const bool chosen_is_change = chosen && dynamic_cast<const DamagedLiquids*>(chosen);
+    if (view_.liquid_detector() && !record->damaged_liquids.empty() && !chosen_is_change) {
+        runner.add(steps_.arm_probe());
+        runner.add(steps_.probe_liquids());
+    }
+
+    // Back to the chosen finding, pressed as the cause, and its time read off the dial.
+    if (chosen) {
+        examine(runner, *chosen);
+        runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
+        if (view_.time_detector()) runner.add(steps_.read_time(chosen));
+    }
     // The disposal: no workplace rule can be read yet, so any tag is as right as another.
     if (!view_.toe_tags().empty()) {
         const auto choices = engine::enum_members<DataEnums::DISPOSAL>();
-        runner.add(tag_disposal(choices[size_t(random_.pick_index(choices))]));
+        runner.add(steps_.tag_disposal(choices[size_t(random_.pick_index(choices))]));
     }
+}
+
+std::vector<const Damaged*> BodyPlanner::reachable_findings(const BodyParams& body) const {
+    std::vector<const Damaged*> findings;
+    for (const auto& finding : body.damaged_limbs) findings.push_back(finding.get());
+    if (view_.tool(TOOLS::AUTOPSY))
+        for (const auto& finding : body.damaged_organs)
+            if (view_.organ(finding->organ, finding->number)) findings.push_back(finding.get());
+    if (view_.liquid_detector())
+        for (const auto& finding : body.damaged_liquids) findings.push_back(finding.get());
+    return findings;
+}
+
+const Damaged* BodyPlanner::answer(const BodyParams& body) {
+    const Damaged* cause = nullptr;
+    for (const auto& finding : body.damaged_limbs)
+        if (finding->is_cause) cause = finding.get();
+    for (const auto& finding : body.damaged_organs)
+        if (finding->is_cause) cause = finding.get();
+    for (const auto& finding : body.damaged_liquids)
+        if (finding->is_cause) cause = finding.get();
+    if (!random_.chance(mistakes_)) return cause;
+    std::vector<const Damaged*> wrong = reachable_findings(body);
+    wrong.erase(std::remove(wrong.begin(), wrong.end(), cause), wrong.end());
+    return wrong.empty() ? cause : wrong[size_t(random_.pick_index(wrong))];
 }
 
 std::vector<LimbParams::LIMBS> BodyPlanner::limbs_to_open(const BodyParams& body) const {
     std::vector<LimbParams::LIMBS> limbs;
-    const auto add = [&](LimbParams::LIMBS limb) {
-        const Limb* on_body = view_.limb(limb);
-        if (on_body && on_body->get_insides() && !on_body->is_severed() &&
-            std::find(limbs.begin(), limbs.end(), limb) == limbs.end())
-            limbs.push_back(limb);
-    };
-    for (const auto& finding : body.damaged_limbs) add(finding->limb);
-    for (engine::Node* node : view_.tree().get_nodes_in_group("organs")) {
-        const auto* organ = dynamic_cast<const Organ*>(node);
-        if (!organ || !organ->resource) continue;
-        const bool harmed = std::any_of(body.damaged_organs.begin(), body.damaged_organs.end(), [&](const auto& f) {
-            return f->organ == organ->resource->type && f->number == organ->number;
-        });
-        if (const Insides* view = view_holding(organ); harmed && view) add(view->limb);
+    for (const auto& finding : body.damaged_organs) {
+        const Insides* view = BenchView::view_holding(view_.organ(finding->organ, finding->number));
+        const Limb* limb = view ? view_.limb(view->limb) : nullptr;
+        if (limb && !limb->is_severed() && std::find(limbs.begin(), limbs.end(), view->limb) == limbs.end())
+            limbs.push_back(view->limb);
     }
     return limbs;
 }
 
-AutoplayStep BodyPlanner::arm(TOOLS kind) {
-    const std::string name(enum_name(kind));
-    // Half the time by its key, half by a click on it, as players do both.
-    const bool by_key = key_of(kind) != engine::Key::None && random_.chance(0.5);
-    return {"arm the " + name + " tool", "the " + name + " tool to be armed",
-            [this, kind, by_key] {
-                if (view_.is_armed(kind)) return true;
-                BenchTool* tool = view_.tool(kind);
-                if (!tool || tool->is_arming_or_armed()) return false;
-                if (by_key) {
-                    driver_.key(key_of(kind));
-                    return true;
-                }
-                const engine::Area2D* area = tool->get_area();
-                const auto at = area ? aim_.at_area(*area) : std::nullopt;
-                if (at) driver_.click(*at);
-                return bool(at);
-            },
-            [this, kind] { return view_.is_armed(kind); }};
+void BodyPlanner::examine_organs_of(StepRunner& runner, LimbParams::LIMBS limb, const Damaged* skipped) {
+    runner.add(steps_.arm(TOOLS::AUTOPSY));
+    runner.add(steps_.open_limb(limb));
+    const Body* body = view_.body();
+    if (view_.tool(TOOLS::DAMAGE) && body && body->get_scan_data()) {
+        runner.add(steps_.arm(TOOLS::DAMAGE));
+        for (const auto& finding : body->get_scan_data()->damaged_organs) {
+            const Insides* view = BenchView::view_holding(view_.organ(finding->organ, finding->number));
+            if (finding.get() == skipped || !view || view->limb != limb) continue;
+            const OrganParams::TYPES kind = finding->organ;
+            const int number = finding->number;
+            runner.add(steps_.scan(finding_name(*finding), [this, kind, number] { return view_.organ(kind, number); }));
+        }
+    }
+    runner.add(steps_.close_view());
 }
 
-bool BodyPlanner::click_limb(LimbParams::LIMBS limb) {
-    const engine::Area2D* area = BenchView::area_of(view_.limb(limb));
-    const auto at = area ? aim_.at_area(*area, view_.areas_in("scanable")) : std::nullopt;
-    if (at) driver_.click(*at);
-    return bool(at);
-}
-
-AutoplayStep BodyPlanner::open_limb(LimbParams::LIMBS limb) {
-    const std::string name = limb_name(limb);
-    return {"open " + name, "the insides view of " + name + " to open",
-            [this, limb] { return view_.is_armed(TOOLS::AUTOPSY) && click_limb(limb); },
-            [this, limb] {
-                const Insides* open = view_.open_view();
-                return open && open->limb == limb && view_.is_at_rest(TOOLS::AUTOPSY);
-            }};
-}
-
-AutoplayStep BodyPlanner::close_view() {
-    // By Escape or by the view's close control.
-    const bool by_key = random_.chance(0.5);
-    return {"close the insides view", "every insides view to close",
-            [this, by_key] {
-                Insides* open = view_.open_view();
-                if (!open) return true;
-                if (by_key) {
-                    driver_.key(engine::Key::Escape);
-                    return true;
-                }
-                const engine::Button* close = open->get_close_button();
-                const auto at = close ? aim_.at_control(*close) : std::nullopt;
-                if (at) driver_.click(*at);
-                return bool(at);
-            },
-            [this] { return !view_.open_view(); }};
-}
-
-AutoplayStep BodyPlanner::tag_disposal(DataEnums::DISPOSAL target) {
-    const std::string name(enum_name(target));
-    return {"tag the body for " + name, "a disposal tag for " + name + " on the body",
-            [this, target] {
-                if (view_.open_view()) return false;
-                for (const ToeTag* toe_tag : view_.toe_tags()) {
-                    if (toe_tag->target != target || !toe_tag->get_area()) continue;
-                    const auto at = aim_.at_area(*toe_tag->get_area());
-                    if (at) driver_.click(*at);
-                    return bool(at);
-                }
-                return false;
-            },
-            [this, target] {
-                const Tag* tag = view_.tag_on_body();
-                return tag && tag->target == target;
-            }};
+void BodyPlanner::examine(StepRunner& runner, const Damaged& finding) {
+    if (const auto* limb = as_limb_finding(finding)) {
+        const LimbParams::LIMBS kind = limb->limb;
+        runner.add(steps_.arm(TOOLS::DAMAGE));
+        runner.add(steps_.scan(std::string(enum_name(kind)), [this, kind] { return view_.limb(kind); }));
+    } else if (const auto* organ = as_organ_finding(finding)) {
+        const Insides* view = BenchView::view_holding(view_.organ(organ->organ, organ->number));
+        const OrganParams::TYPES kind = organ->organ;
+        const int number = organ->number;
+        if (view) {
+            runner.add(steps_.arm(TOOLS::AUTOPSY));
+            runner.add(steps_.open_limb(view->limb));
+        }
+        runner.add(steps_.arm(TOOLS::DAMAGE));
+        runner.add(steps_.scan(finding_name(finding), [this, kind, number] { return view_.organ(kind, number); }));
+        runner.add(steps_.close_view());
+    } else {
+        runner.add(steps_.arm_probe());
+        runner.add(steps_.probe_liquids());
+    }
 }
 
 }  // namespace xenopsy

@@ -1,13 +1,14 @@
 #pragma once
 // Decides what the bot does with the body on the table, in the order a player works:
-// open the limbs the harms reached and close them again, and whatever else the desk
-// offers today. It reads the body's record to know what is right, and answers
-// wrongly on purpose with the chance it is given.
+// open the limbs the harms reached and scan their organs, scan the harmed limbs,
+// probe the substances, go back to the finding it answers with and press it, read
+// its time on the dial, tag the body. It reads the body's record to know what is
+// right, and answers wrongly on purpose with the chance it is given.
 
+#include <string>
 #include <vector>
 
-#include "game/autoplay/autoplay_step.h"
-#include "game/records/data_enums.h"
+#include "game/autoplay/desk_steps.h"
 #include "game/records/limb_params.h"
 
 namespace engine {
@@ -16,34 +17,33 @@ class Random;
 
 namespace xenopsy {
 
-class Aim;
 class BenchView;
-class PointerDriver;
 class StepRunner;
 struct BodyParams;
 
 class BodyPlanner {
 public:
-    BodyPlanner(BenchView& view, PointerDriver& driver, Aim& aim, engine::Random& random, double mistakes);
+    BodyPlanner(BenchView& view, DeskSteps& steps, engine::Random& random, double mistakes);
 
     // Adds the steps of the body on the table to `runner`.
     void plan(StepRunner& runner);
 
-    // --- single gestures, also used around the body
-    AutoplayStep arm(DataEnums::TOOLS kind);
+    // "TORSO_1 LASER_SHOT", "KARDON(1) CARDRYZE", "Ionyl SUB_MORE_NORM": a finding in failure lines.
+    static std::string finding_name(const Damaged& finding);
 
 private:
-    // The limbs worth opening: those with a finding and those holding a harmed organ.
+    // Every finding the desk of the day lets the player reach.
+    std::vector<const Damaged*> reachable_findings(const BodyParams& body) const;
+    // The finding to answer with: the cause, or another one on purpose.
+    const Damaged* answer(const BodyParams& body);
+    // The limbs worth opening: those holding a harmed organ.
     std::vector<LimbParams::LIMBS> limbs_to_open(const BodyParams& body) const;
-    AutoplayStep open_limb(LimbParams::LIMBS limb);
-    AutoplayStep close_view();
-    AutoplayStep tag_disposal(DataEnums::DISPOSAL target);
-    // A point on `limb` alone, for a click.
-    bool click_limb(LimbParams::LIMBS limb);
+    // The steps that bring `finding` onto the display, scanned last.
+    void examine(StepRunner& runner, const Damaged& finding);
+    void examine_organs_of(StepRunner& runner, LimbParams::LIMBS limb, const Damaged* skipped);
 
     BenchView& view_;
-    PointerDriver& driver_;
-    Aim& aim_;
+    DeskSteps& steps_;
     engine::Random& random_;
     double mistakes_;
 };

@@ -1,0 +1,213 @@
+#include "game/autoplay/desk_steps.h"
+
+#include <cmath>
+#include <variant>
+
+#include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
+#include "engine/physics/area2d.h"
+#include "engine/ui/button.h"
+#include "game/autoplay/aim.h"
+#include "game/autoplay/bench_view.h"
+#include "game/autoplay/pointer_driver.h"
+#include "game/body/body.h"
+#include "game/body/insides.h"
+#include "game/body/limb.h"
+#include "game/report/report_params.h"
+#include "game/screens/level_screen.h"
+#include "game/tools/bench_tool.h"
+#include "game/tools/damage_detector.h"
+#include "game/tools/liquid_detector.h"
+#include "game/tools/tag.h"
+#include "game/tools/time_detector.h"
+#include "game/tools/toe_tag.h"
+
+namespace xenopsy {
+
+namespace {
+
+using TOOLS = DataEnums::TOOLS;
+
+// The dial is read once its needle has settled this close to the finding's mark.
+constexpr float DIAL_TOLERANCE_DEGREES = 0.5f;
+
+// The keys of the bench tools, as the desk shows them beside each.
+engine::Key key_of(TOOLS kind) {
+    switch (kind) {
+        case TOOLS::DAMAGE:
+            return engine::Key::Num1;
+        case TOOLS::AUTOPSY:
+            return engine::Key::Num2;
+        case TOOLS::CLEAN:
+            return engine::Key::Num3;
+        case TOOLS::EXTRACT:
+            return engine::Key::Num4;
+        default:
+            return engine::Key::None;
+    }
+}
+
+}  // namespace
+
+DeskSteps::DeskSteps(BenchView& view, PointerDriver& driver, Aim& aim, engine::Random& random)
+    : view_(view), driver_(driver), aim_(aim), random_(random) {}
+
+bool DeskSteps::click_alone(const engine::Node* thing) {
+    const engine::Area2D* area = BenchView::area_of(thing);
+    const auto at = area ? aim_.at_area(*area, view_.areas_in("scanable")) : std::nullopt;
+    if (at) driver_.click(*at);
+    return bool(at);
+}
+
+AutoplayStep DeskSteps::arm(TOOLS kind) {
+    const std::string name(enum_name(kind));
+    // Half the time by its key, half by a click on it, as players do both.
+    const bool by_key = key_of(kind) != engine::Key::None && random_.chance(0.5);
+    return {"arm the " + name + " tool", "the " + name + " tool to be armed",
+            [this, kind, by_key] {
+                if (view_.is_armed(kind)) return true;
+                BenchTool* tool = view_.tool(kind);
+                if (!tool || tool->is_arming_or_armed() || tool->scanning_mode) return false;
+                if (by_key) {
+                    driver_.key(key_of(kind));
+                    return true;
+                }
+                const engine::Area2D* area = tool->get_area();
+                const auto at = area ? aim_.at_area(*area) : std::nullopt;
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this, kind] { return view_.is_armed(kind); }};
+}
+
+AutoplayStep DeskSteps::arm_probe() {
+    return {"arm the substance probe", "the probe to follow the pointer",
+            [this] {
+                LiquidDetector* probe = view_.liquid_detector();
+                if (!probe) return false;
+                if (probe->scanning_mode) return true;
+                const auto at = aim_.at_area(probe->get_area());
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this] {
+                // The bench tool it puts back must be at rest first, or a click still scans with it.
+                const LiquidDetector* probe = view_.liquid_detector();
+                const LevelScreen* level = view_.level();
+                return probe && probe->scanning_mode && level && level->active_tool == ToolLevel::NO_TOOL;
+            }};
+}
+
+AutoplayStep DeskSteps::open_limb(LimbParams::LIMBS limb) {
+    const std::string name(enum_name(limb));
+    return {"open " + name, "the insides view of " + name + " to open",
+            [this, limb] { return view_.is_armed(TOOLS::AUTOPSY) && click_alone(view_.limb(limb)); },
+            [this, limb] {
+                const Insides* open = view_.open_view();
+                return open && open->limb == limb && view_.is_at_rest(TOOLS::AUTOPSY);
+            }};
+}
+
+AutoplayStep DeskSteps::close_view() {
+    // By Escape or by the view's close control.
+    const bool by_key = random_.chance(0.5);
+    return {"close the insides view", "every insides view to close",
+            [this, by_key] {
+                Insides* open = view_.open_view();
+                if (!open) return true;
+                if (by_key) {
+                    driver_.key(engine::Key::Escape);
+                    return true;
+                }
+                const engine::Button* close = open->get_close_button();
+                const auto at = close ? aim_.at_control(*close) : std::nullopt;
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this] { return !view_.open_view(); }};
+}
+
+bool DeskSteps::shows_findings_of(const engine::Node& object) const {
+    const Body* body = view_.body();
+    if (!body || !body->get_scan_data()) return false;
+    for (const ScanEntry& entry : DamageDetector::findings_of(*body->get_scan_data(), object))
+        if (const auto* const* finding = std::get_if<const Damaged*>(&entry); finding && !view_.cause_control(*finding))
+            return false;
+    return true;
+}
+
+AutoplayStep DeskSteps::scan(std::string name, std::function<engine::Node*()> find) {
+    return {"scan " + name, "the display to show the findings of " + name,
+            [this, find] { return view_.is_armed(TOOLS::DAMAGE) && click_alone(find()); },
+            [this, find] {
+                const engine::Node* object = find();
+                return object && shows_findings_of(*object);
+            }};
+}
+
+AutoplayStep DeskSteps::probe_liquids() {
+    return {"probe the substances", "the display to show every substance change",
+            [this] {
+                const LiquidDetector* probe = view_.liquid_detector();
+                const Body* body = view_.body();
+                if (!probe || !probe->scanning_mode || !body || body->get_limbs().empty()) return false;
+                const engine::Area2D* area = BenchView::area_of(body->get_limbs().front());
+                const auto at = area ? aim_.at_area(*area) : std::nullopt;
+                if (!at) return false;
+                // The probe follows the pointer over the limb before it reads.
+                driver_.move(*at);
+                driver_.click(*at);
+                return true;
+            },
+            [this] {
+                const Body* body = view_.body();
+                if (!body || !body->get_scan_data()) return false;
+                for (const auto& change : body->get_scan_data()->damaged_liquids)
+                    if (!view_.cause_control(change.get())) return false;
+                return true;
+            }};
+}
+
+AutoplayStep DeskSteps::press_finding(const Damaged* finding, std::string name) {
+    return {"choose " + name + " as the cause", "the cause blank to take " + name,
+            [this, finding] {
+                const engine::Control* offer = view_.cause_control(finding);
+                const auto at = offer ? aim_.at_control(*offer) : std::nullopt;
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this, finding] {
+                const ReportParams* answers = view_.answers();
+                return answers && answers->cause.get() == finding;
+            }};
+}
+
+AutoplayStep DeskSteps::read_time(const Damaged* finding) {
+    const std::string when(enum_name(finding->how_long));
+    return {"read the time", "the dial to point at " + when, nullptr, [this, finding] {
+                const TimeDetector* dial = view_.time_detector();
+                return dial &&
+                       std::abs(dial->get_angle() - TimeDetector::angle_of(finding->how_long)) < DIAL_TOLERANCE_DEGREES;
+            }};
+}
+
+AutoplayStep DeskSteps::tag_disposal(DataEnums::DISPOSAL target) {
+    const std::string name(enum_name(target));
+    return {"tag the body for " + name, "a disposal tag for " + name + " on the body",
+            [this, target] {
+                if (view_.open_view()) return false;
+                for (const ToeTag* toe_tag : view_.toe_tags()) {
+                    if (toe_tag->target != target || !toe_tag->get_area()) continue;
+                    const auto at = aim_.at_area(*toe_tag->get_area());
+                    if (at) driver_.click(*at);
+                    return bool(at);
+                }
+                return false;
+            },
+            [this, target] {
+                const Tag* tag = view_.tag_on_body();
+                return tag && tag->target == target;
+            }};
+}
+
+}  // namespace xenopsy

@@ -1,0 +1,63 @@
+#pragma once
+// The single gestures of a player at the desk, each a step: arm a tool by its key or a
+// click, open a limb with the scalpel and close its view, scan a limb or an organ,
+// probe the substances, press a finding, read the dial, tag the body. Targets are
+// found when the step runs, by what the desk shows then.
+
+#include <functional>
+#include <string>
+
+#include "game/autoplay/autoplay_step.h"
+#include "game/records/data_enums.h"
+#include "game/records/limb_params.h"
+
+namespace engine {
+class Node;
+class Random;
+}  // namespace engine
+
+namespace xenopsy {
+
+class Aim;
+class BenchView;
+class PointerDriver;
+struct Damaged;
+
+class DeskSteps {
+public:
+    DeskSteps(BenchView& view, PointerDriver& driver, Aim& aim, engine::Random& random);
+
+    // --- tools
+    AutoplayStep arm(DataEnums::TOOLS kind);
+    AutoplayStep arm_probe();
+
+    // --- the scalpel
+    AutoplayStep open_limb(LimbParams::LIMBS limb);
+    AutoplayStep close_view();
+
+    // --- findings
+    // Scans the limb or organ `find` gives (`name` tells it) with the armed damage detector.
+    AutoplayStep scan(std::string name, std::function<engine::Node*()> find);
+    // Holds the probe over a limb and reads the substances.
+    AutoplayStep probe_liquids();
+    // Presses the shown control offering `finding` as the cause.
+    AutoplayStep press_finding(const Damaged* finding, std::string name);
+    // Waits until the dial shows the time of `finding`.
+    AutoplayStep read_time(const Damaged* finding);
+
+    // --- the disposal
+    AutoplayStep tag_disposal(DataEnums::DISPOSAL target);
+
+private:
+    // Clicks a point of `thing` that no other scannable thing shares.
+    bool click_alone(const engine::Node* thing);
+    // Every finding of the body record for `object` shows a unit on the display.
+    bool shows_findings_of(const engine::Node& object) const;
+
+    BenchView& view_;
+    PointerDriver& driver_;
+    Aim& aim_;
+    engine::Random& random_;
+};
+
+}  // namespace xenopsy
