@@ -32,6 +32,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"expect_no_node", Kind::ExpectNoNode},
     {"expect_text", Kind::ExpectText},
     {"expect_quit", Kind::ExpectQuit},
+    {"expect_group", Kind::ExpectGroup},
     {"screenshot", Kind::Screenshot},
 };
 
@@ -49,6 +50,8 @@ constexpr Limits<double> SECONDS{0, 3600};
 constexpr Limits<float> POINT{-100000, 100000};
 // Frames a hold or drag lasts: up to the longest step.
 constexpr Limits<int> FRAMES{1, 3600 * 60};
+// Members of a group: far past any one screen.
+constexpr Limits<int> MEMBERS{0, 1'000'000};
 
 // Reads a node path: text that is not empty.
 void read_path(ContentReader& value, std::string& out) {
@@ -95,6 +98,11 @@ void read_value(ContentReader& value, ScenarioStep& step) {
             return;
         case Kind::ExpectQuit:
             value.get(step.quit);
+            return;
+        case Kind::ExpectGroup:
+            if (value.size() != 2) return value.fault("expected [group, count]");
+            if (value.element(0).get(step.text) && step.text.empty()) value.fault("expected a group name");
+            value.element(1).get(step.count, MEMBERS);
             return;
     }
 }
@@ -212,6 +220,8 @@ private:
                 if (harness_.tree().quit_requested() == step.quit) return {};
                 return step.quit ? "true: expected the game to quit, it runs on"
                                  : "false: expected the game to run on, it quit";
+            case Kind::ExpectGroup:
+                return expect_group(step.text, step.count);
             case Kind::Screenshot:
                 // The same file runs in tests, where nothing draws, and on the command line.
                 if (harness_.can_screenshot() && !harness_.screenshot(step.path)) return step.path + ": not written";
@@ -281,6 +291,12 @@ private:
         if (!shown) return path + ": neither a Label nor a Button";
         if (*shown != expected) return path + ": expected " + quoted(expected) + ", found " + quoted(*shown);
         return {};
+    }
+
+    std::string expect_group(const std::string& group, int expected) const {
+        const size_t found = harness_.tree().get_nodes_in_group(group).size();
+        if (found == size_t(expected)) return {};
+        return group + ": expected " + std::to_string(expected) + " in the group, found " + std::to_string(found);
     }
 
     const Scenario& scenario_;

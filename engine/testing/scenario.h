@@ -25,6 +25,7 @@
 //           {"expect_no_node": "/root/Splash"},    // not in the tree at all
 //           {"expect_text": ["/root/Menu/Exit", "Exit"]},  // a Label's or Button's shown text
 //           {"expect_quit": true},                 // whether the game asked to quit
+//           {"expect_group": ["enemies", 2]},      // how many nodes the group holds
 //           {"screenshot": "menu.png"}             // skipped when no renderer is attached
 //       ]
 //   }
@@ -62,6 +63,7 @@ struct ScenarioStep {
         ExpectNoNode,
         ExpectText,
         ExpectQuit,
+        ExpectGroup,
         Screenshot
     };
     static constexpr double DEFAULT_TIMEOUT = 5;
@@ -76,6 +78,7 @@ struct ScenarioStep {
     std::string text;             // expect_text
     Key key = Key::None;
     bool quit = false;  // expect_quit
+    int count = 0;      // expect_group
 
     // The kind as the file writes it.
     static const char* kind_name(Kind kind);

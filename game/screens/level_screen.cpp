@@ -22,6 +22,7 @@
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
+#include "game/tools/cleaning_tool.h"
 #include "game/tools/damage_detector.h"
 #include "game/tools/display.h"
 #include "game/tools/extraction_tool.h"
@@ -143,6 +144,7 @@ void LevelScreen::build() {
     for (const auto& [tool, at] : layout_.tool_homes) add_marker(homes, std::string(enum_name(tool)), at);
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
+    add_bench_tool(std::make_unique<CleaningTool>(resources_));
     add_toe_tags();
     build_detectors();
     add_marker(this, "ComputerSpot", layout_.computer);

@@ -44,6 +44,7 @@ class AutopsyTool;
 class BenchTool;
 class DamageDetector;
 class Display;
+class CleaningTool;
 class ExtractionTool;
 class ReportTool;
 
@@ -98,6 +99,7 @@ public:
     engine::CanvasItem* get_tool(DataEnums::TOOLS kind) const override;
     LevelManager* get_manager() const override { return MANAGER; }
     bool is_cleaned = false;
+    void set_is_cleaned(bool value) override { is_cleaned = value; }
 
     // --- what the body on the table asks of the level (level_screen_body.cpp)
     bool is_tool_armed() const override { return is_tool; }
@@ -148,6 +150,7 @@ private:
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
     DamageDetector* damage_detector() const;
+    CleaningTool* cleaning_tool() const;
 
     LevelLayout layout_;
     engine::Resources* resources_ = nullptr;

@@ -1,9 +1,10 @@
 // The level screen as the body on the table sees it: clicks on the body reach the
-// scalpel and the tongs of the desk.
+// scalpel, the tongs and the mist wand of the desk.
 
 #include "game/records/level_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/autopsy_tool.h"
+#include "game/tools/cleaning_tool.h"
 #include "game/tools/damage_detector.h"
 #include "game/tools/extraction_tool.h"
 
@@ -24,6 +25,8 @@ AutopsyTool* LevelScreen::autopsy_tool() const { return tool_of<AutopsyTool>(too
 ExtractionTool* LevelScreen::extraction_tool() const {
     return tool_of<ExtractionTool>(tools, DataEnums::TOOLS::EXTRACT);
 }
+
+CleaningTool* LevelScreen::cleaning_tool() const { return tool_of<CleaningTool>(tools, DataEnums::TOOLS::CLEAN); }
 
 const BodyParams* LevelScreen::get_current_body() const { return level ? level->body.get() : nullptr; }
 
@@ -48,9 +51,13 @@ void LevelScreen::damage_scan(const BodyParams* body, engine::Node& object) {
     if (DamageDetector* scanner = damage_detector()) scanner->_on_scan_completed(body, object);
 }
 
-// No cleaner lies on this desk yet: nothing arms it, so the body never asks for these.
-void LevelScreen::cleanning_start(DamageMark&) {}
-void LevelScreen::cleaning_stop(DamageMark&) {}
+void LevelScreen::cleanning_start(DamageMark& mark) {
+    if (CleaningTool* wand = cleaning_tool()) wand->cleanning_start(mark);
+}
+
+void LevelScreen::cleaning_stop(DamageMark& mark) {
+    if (CleaningTool* wand = cleaning_tool()) wand->cleaning_stop(mark);
+}
 
 void LevelScreen::pick_object(engine::Area2D& area) {
     if (ExtractionTool* tongs = extraction_tool()) tongs->pick_object(area);

@@ -29,10 +29,7 @@ void AutopsyTool::enter_tree() {
     get_scan_area()->area_exited.connect(this, [this](engine::Area2D* other) { _on_scan_area_exited(other); });
 }
 
-void AutopsyTool::prepare_arming() {
-    for (engine::Node* node : get_tree()->get_nodes_in_group(Insides::GROUP))
-        if (auto* view = dynamic_cast<Insides*>(node)) view->hide_insides();
-}
+void AutopsyTool::prepare_arming() { close_insides_views(); }
 
 void AutopsyTool::on_armed() { insides_opened = false; }
 

@@ -9,6 +9,8 @@
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/body/insides.h"
 #include "game/body/outline.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
@@ -50,9 +52,23 @@ BenchTool::BenchTool(DataEnums::TOOLS tool, engine::Key key, std::string name_ke
     area_->add_shape(engine::Shape2D::rectangle(size));
     scan_area_ = make_child<engine::Area2D>("ScanArea");
     scan_area_->add_shape(engine::Shape2D::rectangle(size));
-    // The key beside the tool, so the shortcut needs no manual.
+    // The key on a small key cap over the tool's corner, so the shortcut needs no
+    // manual; it sits inside the tool's own recess, clear of its neighbours.
+    const engine::Rect2 cap{{-size.x / 2, -size.y / 2 - KEY_HINT_SIZE.y * 0.75f}, KEY_HINT_SIZE};
+    auto* key_cap = make_child<engine::Panel>("KeyCap");
+    key_cap->set_rect(cap);
+    engine::StyleBox cap_style;
+    cap_style.bg_color = KEY_CAP_COLOR;
+    cap_style.border = engine::Sides::all(2);
+    cap_style.border_color = KEY_HINT_COLOR;
+    cap_style.corner_radius = 7;
+    key_cap->set_style(cap_style);
+    key_cap->set_mouse_filter(engine::MouseFilter::Ignore);
     key_hint_ = make_child<engine::Label>("KeyHint", key_text(key));
-    key_hint_->set_rect({{-size.x / 2 - KEY_HINT_SIZE.x, -size.y / 2}, KEY_HINT_SIZE});
+    key_hint_->set_rect(cap);
+    key_hint_->set_font_color(KEY_HINT_COLOR);
+    key_hint_->set_horizontal_alignment(engine::HAlign::Center);
+    key_hint_->set_vertical_alignment(engine::VAlign::Center);
     key_hint_->set_mouse_filter(engine::MouseFilter::Ignore);
 }
 
@@ -144,6 +160,11 @@ void BenchTool::deactivate_scanning_mode() {
         if (level) level->set_active_tool(ToolLevel::NO_TOOL);
         on_disarmed();
     });
+}
+
+void BenchTool::close_insides_views() {
+    for (engine::Node* node : get_tree()->get_nodes_in_group(Insides::GROUP))
+        if (auto* view = dynamic_cast<Insides*>(node)) view->hide_insides();
 }
 
 void BenchTool::add_lifting() { scale_to(LIFT_SCALE, LIFT_SECONDS, engine::Trans::Back, engine::Ease::Out); }

@@ -41,7 +41,9 @@ public:
     static constexpr const char* ARM_SOUND = "audio/sounds/pickup.ogg";
     static constexpr const char* DISARM_SOUND = "audio/sounds/drop_2.wav";
     static constexpr engine::Vec2 SHADOW_OFFSET{6, 10};
-    static constexpr engine::Vec2 KEY_HINT_SIZE{40, 40};
+    static constexpr engine::Vec2 KEY_HINT_SIZE{36, 36};
+    static constexpr engine::Color KEY_HINT_COLOR = engine::Color::rgba8(0x48, 0xc6, 0xc9);
+    static constexpr engine::Color KEY_CAP_COLOR = engine::Color::rgba8(0x05, 0x08, 0x12, 0xd0);
 
     // `key` toggles it; `name_key` names it in the tooltip; `image` is its picture.
     BenchTool(DataEnums::TOOLS tool, engine::Key key, std::string name_key, const std::string& image,
@@ -73,6 +75,8 @@ protected:
     virtual void on_armed() {}
     // The moment it lies at rest again.
     virtual void on_disarmed() {}
+    // Closes every insides view, for the tools that work on the outside of the body.
+    void close_insides_views();
 
 private:
     void toggle();

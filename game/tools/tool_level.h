@@ -1,8 +1,8 @@
 #pragma once
 // What the bench tools need from the day's level screen (Global.LEVEL): the computer
 // and whether it is open, the level's `is_tool` / `active_tool` flags they set when a
-// move ends, the desk's other pieces and the answers. The level screen offers it; a
-// test offers its own.
+// move ends, `is_cleaned`, the desk's other pieces and the answers. The level screen
+// offers it; a test offers its own.
 
 #include "game/records/data_enums.h"
 
@@ -29,6 +29,8 @@ public:
     virtual void set_active_tool(int tool) = 0;
     // `is_tool`: a tool is armed.
     virtual void set_is_tool(bool is_tool) = 0;
+    // `is_cleaned`: a dirt mark of the body on the table has been cleaned.
+    virtual void set_is_cleaned(bool is_cleaned) = 0;
     // The day's computer; null until it is built (and in tests without one).
     virtual ComputerLink* get_computer_link() const { return nullptr; }
     // `tools[kind]`: the desk's piece of that kind (display and time detector too); null when absent.

@@ -82,6 +82,7 @@ struct ScenarioRunner : testing::Test {
         pad = root.make_child<Pad>("Pad");
         pad->set_rect({{500, 500}, {100, 100}});
         root.make_child<LateArrival>("Arrivals");
+        for (Node* member : {root.find_child("Notice"), root.find_child("Pad")}) member->add_to_group("shown");
     }
 
     ScenarioResult play(const std::string& text) {
@@ -115,6 +116,8 @@ TEST_F(ScenarioRunner, EveryStepActsOnTheTreeAsAPlayerWould) {
             {"expect_text": ["/root/Exit", "Exit"]},
             {"screenshot": "late.png"},
             {"expect_quit": false},
+            {"expect_group": ["shown", 2]},
+            {"expect_group": ["nobody", 0]},
             {"click_node": "/root/Exit"},
             {"expect_quit": true}
         ]
@@ -196,6 +199,8 @@ TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
          "t.json: step 1: expect_text /root/Pad: neither a Label nor a Button"},
         {R"({"expect_text": ["/root/Nope", "Bye"]})", 60, "t.json: step 1: expect_text /root/Nope: no such node"},
         {R"({"expect_quit": true})", 60, "t.json: step 1: expect_quit true: expected the game to quit, it runs on"},
+        {R"({"expect_group": ["shown", 1]})", 60,
+         "t.json: step 1: expect_group shown: expected 1 in the group, found 2"},
         {R"({"wait_for": "/root/Late", "timeout": 0.5})", 60,
          "t.json: step 1: wait_for /root/Late: not shown within 0.5 s (no such node)"},
         {R"({"wait_for": "/root/Hidden", "timeout": 0.1})", 60,
@@ -244,6 +249,9 @@ TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
         {R"({"steps": [{"drag": [[1, 2]]}]})", "t.json: step 1.drag: expected [[x, y], [x, y]], from and to"},
         {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1.expect_text: expected [node path, text]"},
         {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1.expect_quit: expected true or false, found 1"},
+        {R"({"steps": [{"expect_group": ["a"]}]})", "t.json: step 1.expect_group: expected [group, count]"},
+        {R"({"steps": [{"expect_group": ["a", -1]}]})",
+         "t.json: step 1.expect_group[1]: expected a whole number from 0 to 1000000, found -1"},
         {R"({"steps": [{"wait_for": "/root/A", "timeout": 0}]})", "t.json: step 1.timeout: expected seconds above 0"},
         {R"({"steps": [], "speed": 1})", "t.json: speed: unknown field"},
         {R"({"steps": [], "watchdog": 0})", "t.json: watchdog: expected game seconds above 0"},

@@ -56,6 +56,8 @@ public:
     }
     // Armed is read from `active`, which the tools set together with `is_tool`.
     void set_is_tool(bool) override {}
+    bool is_cleaned = false;
+    void set_is_cleaned(bool value) override { is_cleaned = value; }
     bool is_computer_open() const override { return computer; }
     engine::Node2D* get_item_tray() const override { return tray; }
     float get_insides_rest_height() const override { return REST_HEIGHT; }
