@@ -71,11 +71,31 @@ void BodyPlanner::plan(StepRunner& runner) {
         runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
         if (view_.time_detector()) runner.add(steps_.read_time(chosen));
     }
+    // Dirt: no cleaning rule can be read yet, so a careful player scrubs it all, and a
+    // careless one leaves it.
+    const auto dirt = dirt_on(*body);
+    if (view_.tool(TOOLS::CLEAN) && !dirt.empty() && !random_.chance(mistakes_)) {
+        runner.add(steps_.arm(TOOLS::CLEAN));
+        for (const auto& mark : dirt) runner.add(steps_.clean(mark));
+    }
     // The disposal: no workplace rule can be read yet, so any tag is as right as another.
     if (!view_.toe_tags().empty()) {
         const auto choices = engine::enum_members<DataEnums::DISPOSAL>();
         runner.add(steps_.tag_disposal(choices[size_t(random_.pick_index(choices))]));
     }
+}
+
+std::vector<engine::NodeRef<engine::Node2D>> BodyPlanner::dirt_on(const Body& body) const {
+    std::vector<engine::NodeRef<engine::Node2D>> marks;
+    for (engine::Node* node : view_.tree().get_nodes_in_group("cleanable")) {
+        auto* mark = dynamic_cast<engine::Node2D*>(node);
+        for (const engine::Node* up = node; mark && up; up = up->get_parent())
+            if (up == &body) {
+                marks.push_back(mark->ref<engine::Node2D>());
+                break;
+            }
+    }
+    return marks;
 }
 
 std::vector<const Damaged*> BodyPlanner::reachable_findings(const BodyParams& body) const {

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/node_ref.h"
 #include "game/autoplay/desk_steps.h"
 #include "game/records/limb_params.h"
 
 namespace engine {
+class Node2D;
 class Random;
-}
+}  // namespace engine
 
 namespace xenopsy {
 
 class BenchView;
+class Body;
 class StepRunner;
 struct BodyParams;
 
@@ -36,6 +39,8 @@ private:
     std::vector<const Damaged*> reachable_findings(const BodyParams& body) const;
     // The finding to answer with: the cause, or another one on purpose.
     const Damaged* answer(const BodyParams& body);
+    // The dirt marks on the body.
+    std::vector<engine::NodeRef<engine::Node2D>> dirt_on(const Body& body) const;
     // The limbs worth opening: those holding a harmed organ.
     std::vector<LimbParams::LIMBS> limbs_to_open(const BodyParams& body) const;
     // The steps that bring `finding` onto the display, scanned last.

@@ -16,6 +16,7 @@
 #include "game/report/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/bench_tool.h"
+#include "game/tools/cleaning_tool.h"
 #include "game/tools/damage_detector.h"
 #include "game/tools/liquid_detector.h"
 #include "game/tools/tag.h"
@@ -46,6 +47,11 @@ engine::Key key_of(TOOLS kind) {
             return engine::Key::None;
     }
 }
+
+// A hold on dirt until it has shrunk away, as a player holds until it is gone.
+constexpr int CLEAN_FRAMES =
+    int((CleaningTool::CLEAN_SECONDS + CleaningTool::SHRINK_SECONDS) * engine::SceneTree::PHYSICS_FPS) + 6;
+constexpr const char* CLEANABLE = "cleanable";
 
 }  // namespace
 
@@ -189,6 +195,19 @@ AutoplayStep DeskSteps::read_time(const Damaged* finding) {
                 return dial &&
                        std::abs(dial->get_angle() - TimeDetector::angle_of(finding->how_long)) < DIAL_TOLERANCE_DEGREES;
             }};
+}
+
+AutoplayStep DeskSteps::clean(engine::NodeRef<engine::Node2D> mark) {
+    return {"clean the dirt off " + (mark ? mark->get_parent()->get_name() : std::string("the body")),
+            "the dirt mark to be scrubbed away",
+            [this, mark] {
+                const engine::Area2D* area = BenchView::area_of(mark.get());
+                if (!view_.is_armed(TOOLS::CLEAN) || !area) return false;
+                const auto at = aim_.at_area(*area);
+                if (at) driver_.hold(*at, CLEAN_FRAMES);
+                return bool(at);
+            },
+            [mark] { return !mark || !mark->is_in_group(CLEANABLE); }};
 }
 
 AutoplayStep DeskSteps::tag_disposal(DataEnums::DISPOSAL target) {

@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/node_ref.h"
 #include "game/autoplay/autoplay_step.h"
 #include "game/records/data_enums.h"
 #include "game/records/limb_params.h"
 
 namespace engine {
 class Node;
+class Node2D;
 class Random;
 }  // namespace engine
 
@@ -44,6 +46,10 @@ public:
     AutoplayStep press_finding(const Damaged* finding, std::string name);
     // Waits until the dial shows the time of `finding`.
     AutoplayStep read_time(const Damaged* finding);
+
+    // --- dirt
+    // Holds the armed cleaning tool on the dirt mark `mark` until it is gone.
+    AutoplayStep clean(engine::NodeRef<engine::Node2D> mark);
 
     // --- the disposal
     AutoplayStep tag_disposal(DataEnums::DISPOSAL target);
