@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "game/computer/computer_layout.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
@@ -49,6 +50,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
         check_catalogue_pictures(catalogue, paths, log);
         check_code_pictures(paths, log);
         check_level_layout_pictures(paths, log);
+        check_computer_layout_pictures(paths, log);
     }
     check_translations(catalogue, paths, log);
     GameTuning tuning;

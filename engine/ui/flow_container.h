@@ -1,7 +1,7 @@
 #pragma once
 // Children left to right at their minimum sizes, going on to a new line when the
-// next one would not fit (HFlowContainer). Its minimum height is what its lines need
-// at its current width.
+// next one would not fit (HFlowContainer), each line at the start, centre or end of
+// the width. Its minimum height is what its lines need at its current width.
 
 #include <optional>
 
@@ -14,6 +14,9 @@ public:
     explicit HFlowContainer(std::string name = "HFlowContainer") : Container(std::move(name)) {}
 
     void set_separation(int h, int v);
+    // Where each line sits across the width.
+    void set_alignment(BoxAlignment a);
+    BoxAlignment get_alignment() const { return alignment_; }
 
     Vec2 get_minimum_size() const override;
 
@@ -26,6 +29,7 @@ private:
     Vec2 separation() const;
 
     std::optional<Vec2> separation_;
+    BoxAlignment alignment_ = BoxAlignment::Begin;
     float flowed_height_ = 0;
 };
 

@@ -197,13 +197,12 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     reader.report(top);
     LayoutReader::rect(top, "tutor_time", layout.tutor_time);
     LayoutReader::display(top, layout.display);
+    layout.computer_screen = load_computer_layout(paths, log);
     return layout;
 }
 
 void check_level_layout_pictures(const engine::ContentPaths& paths, engine::FaultLog& log) {
-    for (const auto& [field, picture] : load_level_layout(paths, log).pictures)
-        if (!paths.resolve(picture, {".svg", ".png"}))
-            log.add(LevelLayout::FILE, field, "\"" + picture + "\" not found");
+    check_layout_pictures(paths, LevelLayout::FILE, load_level_layout(paths, log).pictures, log);
 }
 
 }  // namespace xenopsy

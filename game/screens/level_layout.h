@@ -12,6 +12,7 @@
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/time/animation.h"
+#include "game/computer/computer_layout.h"
 #include "game/records/data_enums.h"
 #include "game/tools/drop_targets.h"
 
@@ -143,6 +144,8 @@ struct LevelLayout {
     ReportLayout report;
     engine::Rect2 tutor_time;
     DisplayLayout display;
+    // The computer's own layout file.
+    ComputerLayout computer_screen;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

@@ -15,6 +15,8 @@
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
 #include "game/body/body.h"
+#include "game/computer/computer.h"
+#include "game/computer/computer_tool.h"
 #include "game/effects/flickering_light.h"
 #include "game/records/day_params.h"
 #include "game/singletons/data.h"
@@ -162,7 +164,16 @@ void LevelScreen::build() {
     auto* report = ui->make_child<engine::Control>("Report");
     report->set_z_index(1);
     report_ = ui->make_child<ReportTool>(layout_.report, report, resources_);
+
+    // The computer on the desk, and its screen over everything of the day.
+    computer_tool_ = make_child<ComputerTool>(layout_.computer_screen.prop, layout_.computer, resources_);
+    computer_tool_->set_z_index(TOOL_Z);
+    computer_ = ui->make_child<Computer>(layout_.computer_screen, resources_);
+    computer_->set_prop(computer_tool_);
+    computer_tool_->set_computer(computer_);
 }
+
+ComputerLink* LevelScreen::get_computer_link() const { return computer_; }
 
 void LevelScreen::order_levels() {
     RANDOM_LEVELS.clear();

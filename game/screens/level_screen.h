@@ -34,6 +34,8 @@ class Sprite2D;
 namespace xenopsy {
 
 class Body;
+class Computer;
+class ComputerTool;
 struct CaseParams;
 struct DayParams;
 struct LevelParams;
@@ -122,6 +124,9 @@ public:
     engine::NodeRef<engine::Node2D> next_drop;
 
     Lever& get_lever() const { return *lever_; }
+    Computer& get_computer() const { return *computer_; }
+    ComputerTool& get_computer_tool() const { return *computer_tool_; }
+    ComputerLink* get_computer_link() const override;
     ReportTool& get_report_tool() const { return *report_; }
     const LevelLayout& get_layout() const { return layout_; }
 
@@ -156,6 +161,8 @@ private:
     engine::Resources* resources_ = nullptr;
     Lever* lever_ = nullptr;
     ReportTool* report_ = nullptr;
+    Computer* computer_ = nullptr;
+    ComputerTool* computer_tool_ = nullptr;
     bool built_ = false;
 };
 

@@ -151,6 +151,27 @@ TEST_F(ContainerTest, FlowWrapsAndReportsItsHeight) {
     EXPECT_EQ(flow->get_combined_minimum_size().y, 55);
 }
 
+TEST_F(ContainerTest, FlowLinesSitAtTheirAlignment) {
+    // Two lines at a width of 250: 210 wide and 100 wide.
+    const struct {
+        BoxAlignment alignment;
+        std::vector<Rect2> expected;
+    } cases[] = {
+        {BoxAlignment::Begin, {{0, 0, 100, 20}, {110, 0, 100, 20}, {0, 25, 100, 20}}},
+        {BoxAlignment::Center, {{20, 0, 100, 20}, {130, 0, 100, 20}, {75, 25, 100, 20}}},
+        {BoxAlignment::End, {{40, 0, 100, 20}, {150, 0, 100, 20}, {150, 25, 100, 20}}},
+    };
+    for (const auto& c : cases) {
+        auto* flow = make<HFlowContainer>();
+        flow->set_separation(10, 5);
+        flow->set_alignment(c.alignment);
+        auto children = fill(flow, {{{100, 20}}, {{100, 20}}, {{100, 20}}});
+        flow->set_size({250, 10});
+        settle();
+        EXPECT_EQ(rects(children), c.expected) << int(c.alignment);
+    }
+}
+
 TEST_F(ContainerTest, CenterAndMargin) {
     auto* center = make<CenterContainer>();
     auto centred = fill(center, {{{40, 20}}});

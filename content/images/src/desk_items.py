@@ -46,7 +46,7 @@ def tags():
     d = rad("s", [(0, "#000", 0.6), (1, "#000", 0)])
     write("tags/tag_shadow.svg", svg(110, 40, '<ellipse cx="55" cy="20" rx="55" ry="20" fill="url(#s)"/>', d))
 
-# computer prop on the desk (320x230)
+# computer prop on the desk (320x230); its caption goes on the left of the glass
 def computer():
     d = (lin("case", [(0, "#3b5763"), (1, "#12212a")]) + rad("glass", [(0, "#13414a"), (1, "#071417")], 0.5, 0.4, 0.7)
          + scanlines("s", TEAL_HI, 4, 0.10) + glow("g", 3, 0.9))
@@ -54,8 +54,8 @@ def computer():
          f'<rect x="10" y="10" width="300" height="180" rx="18" fill="url(#case)" {OUT}/>',
          '<rect x="26" y="24" width="268" height="146" rx="8" fill="url(#glass)" stroke="#05090b" stroke-width="2"/>',
          '<rect x="26" y="24" width="268" height="146" rx="8" fill="url(#s)"/>',
-         f'<g stroke="{TEAL}" stroke-width="4" stroke-linecap="round" filter="url(#g)" opacity="0.9">'
-         '<path d="M44 50 H150"/><path d="M44 70 H120"/><path d="M44 90 H170"/><path d="M44 110 H100"/></g>',
+         # the caption is written on the left of the glass; a short rule underlines it
+         f'<path d="M52 122 H170" stroke="{TEAL}" stroke-width="3" stroke-linecap="round" filter="url(#g)" opacity="0.7"/>',
          f'<rect x="190" y="46" width="84" height="84" rx="6" fill="none" stroke="{TEAL}" stroke-width="3" filter="url(#g)"/>',
          f'<circle cx="232" cy="80" r="16" fill="none" stroke="{TEAL_HI}" stroke-width="3"/><path d="M210 122 Q232 96 254 122" fill="none" stroke="{TEAL_HI}" stroke-width="3"/>',
          f'<circle cx="160" cy="181" r="4" fill="{TEAL}" filter="url(#g)"/>',
