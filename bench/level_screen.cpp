@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_pictures.h"
 #include "bench_report.h"
 #include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
@@ -48,12 +49,7 @@ std::unique_ptr<Harness> level_world() {
     return harness;
 }
 
-// One picture of the frame as the bare loop draws it.
-struct Picture {
-    SDL_Texture* texture;
-    SDL_Rect dest;
-    Color tint;
-};
+using bench::Picture;
 
 // The pictures the frame shows, rasterised at the size drawn, in draw order.
 std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
@@ -92,23 +88,8 @@ void BM_LevelScreenRenderer(benchmark::State& state) {
 
 void BM_LevelScreenBareSdl(benchmark::State& state) {
     auto harness = level_world();
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-    const std::vector<Picture> pictures = frame_pictures(harness->tree(), renderer);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Picture& p : pictures) {
-            SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
-            SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
-            SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
-        }
-        SDL_RenderFlush(renderer);
-    }
-    state.counters["pictures"] = double(pictures.size());
-    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(canvas);
+    bench::run_bare_loop(state, BLACK,
+                         [&](SDL_Renderer* renderer) { return frame_pictures(harness->tree(), renderer); });
 }
 
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);

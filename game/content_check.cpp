@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/computer/computer_layout.h"
+#include "game/computer/case_files_layout.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
@@ -56,6 +57,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
+    check_case_files_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);
     check_engine_content(paths, log);
     return log;

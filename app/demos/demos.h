@@ -24,5 +24,8 @@ void build_engine_demo(engine::SceneTree& tree);
 void build_ui_demo(engine::SceneTree& tree);
 // Prints its page count; false (after one line) when `page` is not one of them.
 bool build_gallery_demo(engine::SceneTree& tree, std::optional<int> page);
+// The case-files tab with the first body's cards of `--day`; false (after one line)
+// when the content has no such day.
+bool build_case_files_demo(engine::SceneTree& tree, const Options& options);
 
 }  // namespace app

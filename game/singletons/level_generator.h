@@ -1,10 +1,15 @@
 #pragma once
-// Makes case files, bodies and whole levels at run time. It reads the species of
-// the catalogue once when it starts, so `Data` must be in the tree before it.
+// Makes case files, bodies and whole levels at run time: for the body on the table
+// its own case and the decoys of the identification puzzle, and bodies for levels
+// the content leaves without one. It reads the species of the catalogue once when it
+// starts, so `Data` must be in the tree before it. Every draw comes from the tree's
+// one random source, so a seeded run makes the same cases again.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/node.h"
+#include "game/generator/case_draws.h"
 #include "game/records/alien_params.h"
 
 namespace engine {
@@ -20,7 +25,7 @@ public:
     static LevelGenerator& of(const engine::SceneTree& tree);
 
     // Decoys made for one body.
-    static constexpr int CASES_NUMBER = 3;
+    static constexpr int CASES_NUMBER = CaseDraws::CASES_NUMBER;
 
     LevelGenerator();
 
@@ -28,6 +33,15 @@ public:
     std::vector<AlienParams::RACES> ALIENS_ARRAY;
 
     void enter_tree() override;
+
+    // --- case files, against today's day and the body on the table
+    std::shared_ptr<CaseParams> create_case(const CaseArgs& args = {}) const;
+    // CASES_NUMBER decoys of today's `day_aliens`, each apart from `correct_case` in a
+    // detail the cards reveal; empty, with an error line per decoy, without a correct case.
+    std::vector<std::shared_ptr<const CaseParams>> create_case_pool(const CaseParams* correct_case) const;
+
+private:
+    GenerationContext context() const;
 };
 
 }  // namespace xenopsy

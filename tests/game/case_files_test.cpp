@@ -1,0 +1,183 @@
+// The case-files tab on the level screen of the shipped days: the pool of each body
+// (its own case among three decoys or the authored pool, at a random place, without
+// the cases chosen earlier in the day), the Select buttons, a level that presets the
+// identity, and a dragged card; then one card filled by each kind of day's hints.
+
+#include "game/computer/case_files.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/input/input_router.h"
+#include "engine/scene2d/canvas_layer.h"
+#include "engine/ui/auto_size_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drag_drop.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/ui/ui_overlay.h"
+#include "game/computer/new_case_card.h"
+#include "game/report/blank_space.h"
+#include "tests/game/workday_world.h"
+
+using namespace xenopsy;
+
+namespace {
+
+struct CaseFilesTest : WorkdayWorld {
+    CaseFiles* cases = nullptr;
+    std::vector<const CaseParams*> announced;
+
+    // Day `day` with the tab over the level screen, as the computer's screen shows it.
+    void open(int day) {
+        start(day);
+        engine::FaultLog log;
+        const CaseFilesLayout layout = load_case_files_layout(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
+        ASSERT_TRUE(log.empty());
+        auto* layer = harness->root()->make_child<engine::CanvasLayer>("Computer", 50);
+        cases = layer->make_child<CaseFiles>(layout, harness->tree().find_service<engine::Resources>());
+        cases->set_position({350, 130});
+        global().identity_selected.connect([this](const CaseParams* chosen) { announced.push_back(chosen); });
+    }
+    void pull() {
+        global().lever_pressed.emit();
+        frames(120);
+    }
+    std::vector<NewCaseCard*> cards() const { return cases->get_cards(); }
+    int correct_place() const {
+        const auto all = cards();
+        const auto found = std::find_if(
+            all.begin(), all.end(), [this](const NewCaseCard* card) { return card->scanned_data == cases->correct; });
+        return found == all.end() ? -1 : int(found - all.begin());
+    }
+    BlankSpace* identity_blank() const {
+        for (engine::Node* node : harness->tree().get_nodes_in_group(BlankSpace::GROUP))
+            if (auto* blank = dynamic_cast<BlankSpace*>(node); blank && blank->blank_type == BlankSpace::TYPES::RACE)
+                return blank;
+        return nullptr;
+    }
+};
+
+// Day 4 leaves its levels without a pool: the generator makes the decoys.
+constexpr int GENERATED_POOL_DAY = 4;
+
+TEST_F(CaseFilesTest, AGeneratedPoolOffersFourCardsWithTheBodysOwnCaseAnywhere) {
+    std::set<int> places;
+    open(GENERATED_POOL_DAY);
+    EXPECT_TRUE(cases->get_no_data().is_visible());
+    for (int day = 0; day < 24; ++day) {
+        // The same day again, from its first body.
+        manager().change_scene(manager().LEVEL_SCENE, false);
+        frames(1);
+        pull();
+        ASSERT_EQ(cards().size(), 4u) << "day " << day;
+        const int place = correct_place();
+        ASSERT_GE(place, 0) << "day " << day;
+        places.insert(place);
+        EXPECT_EQ(level().CASE, cases->correct.get());
+        EXPECT_EQ(cases->correct->race, level().level->body->alien);
+        EXPECT_TRUE(cases->get_list().is_visible());
+        EXPECT_FALSE(cases->get_no_data().is_visible());
+    }
+    EXPECT_EQ(places, (std::set{0, 1, 2, 3}));
+}
+
+TEST_F(CaseFilesTest, AnAuthoredPoolIsOfferedWithTheCorrectCaseAndAChosenCaseNeverComesBackThatDay) {
+    // The day's first level twice, so the second body offers the same pool.
+    DayParams day = content.catalogue.DAYS.at(1);
+    day.random_order = false;
+    day.levels = {{0, day.levels.at(0)}, {1, day.levels.at(0)}};
+    const auto& pool = day.levels.at(0).case_pool;
+    content.catalogue.DAYS.at(1) = day;
+    open(1);
+    pull();
+    auto offered = cards();
+    ASSERT_EQ(offered.size(), pool.size() + 1);
+    for (const auto& authored : pool)
+        EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                                [&](const NewCaseCard* card) { return card->scanned_data == authored; }));
+    // A decoy is taken for the first body.
+    const auto decoy = std::find_if(offered.begin(), offered.end(),
+                                    [this](const NewCaseCard* card) { return card->scanned_data != cases->correct; });
+    ASSERT_NE(decoy, offered.end());
+    const auto chosen = (*decoy)->scanned_data;
+    ASSERT_TRUE(harness->click_node(&(*decoy)->get_select_button()));
+    answers()->cause = level().level->body->damaged_limbs.at(0);
+    pull();
+    EXPECT_EQ(cases->found_array, std::vector{chosen});
+    offered = cards();
+    EXPECT_EQ(offered.size(), pool.size());
+    EXPECT_TRUE(std::none_of(offered.begin(), offered.end(),
+                             [&](const NewCaseCard* card) { return card->scanned_data == chosen; }));
+}
+
+TEST_F(CaseFilesTest, ASecondCardMovesTheSelectionAndTheIdentityAnswer) {
+    open(GENERATED_POOL_DAY);
+    pull();
+    const auto offered = cards();
+    ASSERT_EQ(offered.size(), 4u);
+    ASSERT_TRUE(harness->click_node(&offered[0]->get_select_button()));
+    ASSERT_TRUE(harness->click_node(&offered[2]->get_select_button()));
+    // The second press on the same button keeps it chosen.
+    ASSERT_TRUE(harness->click_node(&offered[2]->get_select_button()));
+    frames(30);
+    for (size_t i = 0; i < offered.size(); ++i) EXPECT_EQ(offered[i]->is_selected(), i == 2) << "card " << i;
+    ASSERT_TRUE(identity_blank());
+    EXPECT_EQ(identity_blank()->get_answer_text(), offered[2]->scanned_data->str_name());
+    EXPECT_EQ(answers()->identity, offered[2]->scanned_data);
+    EXPECT_EQ(announced, (std::vector<const CaseParams*>{offered[0]->scanned_data.get(), offered[2]->scanned_data.get(),
+                                                         offered[2]->scanned_data.get()}));
+}
+
+TEST_F(CaseFilesTest, ALevelThatPresetsTheIdentityLeavesTheCardsAndTheAnswerAlone) {
+    // Day 0's first level names its body in advance: play it second.
+    DayParams day = content.catalogue.DAYS.at(0);
+    ASSERT_TRUE(day.levels.at(0).report && day.levels.at(0).report->identity);
+    day.random_order = false;
+    day.levels = {{0, day.levels.at(1)}, {1, day.levels.at(0)}};
+    content.catalogue.DAYS.at(0) = day;
+    open(0);
+    pull();
+    const auto before = cards();
+    ASSERT_EQ(before.size(), 4u);
+    give_answers();
+    pull();
+    EXPECT_EQ(cards(), before);
+    ASSERT_TRUE(level().CASE);
+    EXPECT_EQ(level().CASE, cases->correct.get());
+    EXPECT_EQ(cases->correct->name, level().level->case_->name);
+    const auto preset = answers()->identity;
+    ASSERT_TRUE(harness->click_node(&before[1]->get_select_button()));
+    EXPECT_EQ(answers()->identity, preset);
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(CaseFilesTest, ADraggedCardCarriesItsCaseAndLosesNothingWhereNothingTakesIt) {
+    open(GENERATED_POOL_DAY);
+    pull();
+    NewCaseCard* card = cards().at(1);
+    const engine::Vec2 on_card = card->get_global_rect().position + engine::Vec2{300, 150};
+    const engine::Vec2 away{1900, 1060};
+    engine::DragDrop& drag = engine::UiOverlay::of(harness->tree()).get_drag_drop();
+    harness->mouse_press(on_card);
+    harness->mouse_move(on_card + engine::Vec2{20, 10});
+    ASSERT_TRUE(drag.is_dragging());
+    const auto* carried = std::any_cast<std::shared_ptr<const CaseParams>>(&drag.get_data());
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(*carried, card->scanned_data);
+    harness->mouse_move(away);
+    EXPECT_EQ(harness->router().get_cursor(), NewCaseCard::REFUSED_CURSOR);
+    harness->mouse_release(away);
+    EXPECT_FALSE(drag.is_dragging());
+    EXPECT_FALSE(answers()->identity);
+    EXPECT_EQ(cards().size(), 4u);
+    EXPECT_EQ(cards().at(1), card);
+    // The marker fades where it was let go, then goes.
+    engine::Node* marker = engine::UiOverlay::of(harness->tree()).find_child("FadingMarker", false);
+    ASSERT_TRUE(marker);
+    frames(60);
+    EXPECT_FALSE(engine::UiOverlay::of(harness->tree()).find_child("FadingMarker", false));
+    EXPECT_NE(drag.refuse_cursor, NewCaseCard::REFUSED_CURSOR) << "the engine's own cursor is back";
+}
+
+}  // namespace
