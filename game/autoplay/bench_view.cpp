@@ -1,5 +1,7 @@
 #include "game/autoplay/bench_view.h"
 
+#include <cmath>
+
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
 #include "engine/ui/control.h"
@@ -7,6 +9,9 @@
 #include "game/body/insides.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
+#include "game/computer/case_files.h"
+#include "game/computer/computer.h"
+#include "game/computer/new_case_card.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/game_manager.h"
 #include "game/tools/bench_tool.h"
@@ -19,6 +24,16 @@
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
+
+namespace {
+// The screen counts as up once it lies this close to the top.
+constexpr float SETTLED_PIXELS = 0.5f;
+}  // namespace
+
+bool BenchView::level_is_computer() const {
+    const LevelScreen* today = level();
+    return today && today->is_computer;
+}
 
 GameManager& BenchView::manager() const { return GameManager::of(tree_); }
 
@@ -77,6 +92,29 @@ bool BenchView::is_at_rest(DataEnums::TOOLS kind) const {
     return resting && !resting->is_arming_or_armed() && !resting->scanning_mode;
 }
 
+Computer* BenchView::computer() const {
+    LevelScreen* today = level();
+    return today ? &today->get_computer() : nullptr;
+}
+
+bool BenchView::is_computer_up() const {
+    const Computer* screen = computer();
+    return screen && screen->shown && level_is_computer() && std::abs(screen->get_position().y) < SETTLED_PIXELS;
+}
+
+bool BenchView::is_computer_down() const {
+    const Computer* screen = computer();
+    return screen && !screen->shown && !level_is_computer();
+}
+
+std::vector<NewCaseCard*> BenchView::case_cards() const {
+    Computer* screen = computer();
+    const auto* tab =
+        screen ? screen->get_tab_panel(Computer::TOP_TABS::CASES).find_child_as<CaseFiles>(CaseFiles::NODE_NAME, false)
+               : nullptr;
+    return tab ? tab->get_cards() : std::vector<NewCaseCard*>{};
+}
+
 Body* BenchView::body() const {
     LevelScreen* today = level();
     return today ? today->BODY.get() : nullptr;
@@ -124,13 +162,15 @@ const Insides* BenchView::view_holding(const engine::Node* node) {
     return nullptr;
 }
 
-engine::Control* BenchView::cause_control(const Damaged* finding) const {
+std::vector<engine::Control*> BenchView::cause_controls(const Damaged* finding) const {
+    std::vector<engine::Control*> offers;
     for (engine::Node* node : tree_.get_nodes_in_group(CauseButton::GROUP)) {
         auto* control = dynamic_cast<engine::Control*>(node);
         const auto* offer = dynamic_cast<const CauseButton*>(node);
-        if (control && offer && offer->get_finding() == finding && control->is_visible_in_tree()) return control;
+        if (control && offer && offer->get_finding() == finding && control->is_visible_in_tree())
+            offers.push_back(control);
     }
-    return nullptr;
+    return offers;
 }
 
 }  // namespace xenopsy

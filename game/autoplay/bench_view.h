@@ -22,12 +22,14 @@ namespace xenopsy {
 
 class BenchTool;
 class Body;
+class Computer;
 class GameManager;
 class Insides;
 class LevelScreen;
 class Lever;
 class Limb;
 class LiquidDetector;
+class NewCaseCard;
 class Organ;
 class TimeDetector;
 struct Damaged;
@@ -63,6 +65,15 @@ public:
     // The tool lies at rest: not armed, and back from any disarming.
     bool is_at_rest(DataEnums::TOOLS kind) const;
 
+    // --- the computer
+    Computer* computer() const;
+    // The screen is up and has stopped sliding.
+    bool is_computer_up() const;
+    // The screen is down and has stopped sliding.
+    bool is_computer_down() const;
+    // The case cards offered for the body on the table.
+    std::vector<NewCaseCard*> case_cards() const;
+
     // --- the body on the table
     Body* body() const;
     // The body's limb of that kind (not a loose copy in the tray).
@@ -79,10 +90,13 @@ public:
     static const Insides* view_holding(const engine::Node* node);
 
     // --- results
-    // A shown control offering `finding` as the cause: a display unit or a diagnostic row.
-    engine::Control* cause_control(const Damaged* finding) const;
+    // The shown controls offering `finding` as the cause: display units and diagnostic rows.
+    std::vector<engine::Control*> cause_controls(const Damaged* finding) const;
 
 private:
+    // The level's `is_computer`: from the start of the rise to the end of the fall.
+    bool level_is_computer() const;
+
     engine::SceneTree& tree_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/autoplay/body_planner.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
@@ -10,13 +11,20 @@
 #include "game/body/insides.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
+#include "game/computer/diagnostic_unit.h"
+#include "game/computer/new_case_card.h"
 #include "game/report/report_params.h"
+#include "game/screens/level_screen.h"
+#include "game/tools/cause_button.h"
 
 namespace xenopsy {
 
 namespace {
 
 using TOOLS = DataEnums::TOOLS;
+
+// The computer's finding rows choose the cause once they offer it as the display's units do.
+constexpr bool ROWS_CHOOSE_THE_CAUSE = std::is_base_of_v<CauseButton, DiagnosticUnit>;
 
 const DamagedLimbs* as_limb_finding(const Damaged& finding) { return dynamic_cast<const DamagedLimbs*>(&finding); }
 const DamagedOrgans* as_organ_finding(const Damaged& finding) { return dynamic_cast<const DamagedOrgans*>(&finding); }
@@ -65,12 +73,24 @@ void BodyPlanner::plan(StepRunner& runner) {
         runner.add(steps_.probe_liquids());
     }
 
-    // Back to the chosen finding, pressed as the cause, and its time read off the dial.
+    // Back to the chosen finding, pressed on the display or in the computer's list; the
+    // computer comes up for the case files, and the time is read off the dial.
+    const ReportParams* answers = view_.answers();
+    const bool needs_identity = answers && !answers->identity && view_.computer();
+    const bool from_list = ROWS_CHOOSE_THE_CAUSE && chosen && needs_identity && random_.chance(0.5);
     if (chosen) {
         examine(runner, *chosen);
-        runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
-        if (view_.time_detector()) runner.add(steps_.read_time(chosen));
+        if (!from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
     }
+    if (needs_identity) {
+        runner.add(steps_.raise_computer());
+        runner.add(steps_.open_cases());
+        if (from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
+        const CaseParams* identity = pick_identity();
+        runner.add(steps_.pick_case(identity, identity ? identity->name : "the body"));
+        runner.add(steps_.lower_computer());
+    }
+    if (chosen && view_.time_detector()) runner.add(steps_.read_time(chosen));
     // Dirt: no cleaning rule can be read yet, so a careful player scrubs it all, and a
     // careless one leaves it.
     const auto dirt = dirt_on(*body);
@@ -83,6 +103,16 @@ void BodyPlanner::plan(StepRunner& runner) {
         const auto choices = engine::enum_members<DataEnums::DISPOSAL>();
         runner.add(steps_.tag_disposal(choices[size_t(random_.pick_index(choices))]));
     }
+}
+
+const CaseParams* BodyPlanner::pick_identity() {
+    const LevelScreen* level = view_.level();
+    const CaseParams* own = level ? level->CASE : nullptr;
+    if (!random_.chance(mistakes_)) return own;
+    std::vector<const CaseParams*> others;
+    for (const NewCaseCard* card : view_.case_cards())
+        if (card->scanned_data && card->scanned_data.get() != own) others.push_back(card->scanned_data.get());
+    return others.empty() ? own : others[size_t(random_.pick_index(others))];
 }
 
 std::vector<engine::NodeRef<engine::Node2D>> BodyPlanner::dirt_on(const Body& body) const {

@@ -23,6 +23,7 @@ class BenchView;
 class Body;
 class StepRunner;
 struct BodyParams;
+struct CaseParams;
 
 class BodyPlanner {
 public:
@@ -39,6 +40,8 @@ private:
     std::vector<const Damaged*> reachable_findings(const BodyParams& body) const;
     // The finding to answer with: the cause, or another one on purpose.
     const Damaged* answer(const BodyParams& body);
+    // The case to name the body by: its own, or another card's on purpose.
+    const CaseParams* pick_identity();
     // The dirt marks on the body.
     std::vector<engine::NodeRef<engine::Node2D>> dirt_on(const Body& body) const;
     // The limbs worth opening: those holding a harmed organ.

@@ -13,6 +13,9 @@
 #include "game/body/body.h"
 #include "game/body/insides.h"
 #include "game/body/limb.h"
+#include "game/computer/computer.h"
+#include "game/computer/computer_tool.h"
+#include "game/computer/new_case_card.h"
 #include "game/report/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/bench_tool.h"
@@ -137,7 +140,8 @@ bool DeskSteps::shows_findings_of(const engine::Node& object) const {
     const Body* body = view_.body();
     if (!body || !body->get_scan_data()) return false;
     for (const ScanEntry& entry : DamageDetector::findings_of(*body->get_scan_data(), object))
-        if (const auto* const* finding = std::get_if<const Damaged*>(&entry); finding && !view_.cause_control(*finding))
+        if (const auto* const* finding = std::get_if<const Damaged*>(&entry);
+            finding && view_.cause_controls(*finding).empty())
             return false;
     return true;
 }
@@ -169,7 +173,7 @@ AutoplayStep DeskSteps::probe_liquids() {
                 const Body* body = view_.body();
                 if (!body || !body->get_scan_data()) return false;
                 for (const auto& change : body->get_scan_data()->damaged_liquids)
-                    if (!view_.cause_control(change.get())) return false;
+                    if (view_.cause_controls(change.get()).empty()) return false;
                 return true;
             }};
 }
@@ -177,10 +181,13 @@ AutoplayStep DeskSteps::probe_liquids() {
 AutoplayStep DeskSteps::press_finding(const Damaged* finding, std::string name) {
     return {"choose " + name + " as the cause", "the cause blank to take " + name,
             [this, finding] {
-                const engine::Control* offer = view_.cause_control(finding);
-                const auto at = offer ? aim_.at_control(*offer) : std::nullopt;
-                if (at) driver_.click(*at);
-                return bool(at);
+                // Whichever offer of it the player can reach: the display's, or the computer's list.
+                for (const engine::Control* offer : view_.cause_controls(finding))
+                    if (const auto at = aim_.at_control(*offer)) {
+                        driver_.click(*at);
+                        return true;
+                    }
+                return false;
             },
             [this, finding] {
                 const ReportParams* answers = view_.answers();
@@ -194,6 +201,72 @@ AutoplayStep DeskSteps::read_time(const Damaged* finding) {
                 const TimeDetector* dial = view_.time_detector();
                 return dial &&
                        std::abs(dial->get_angle() - TimeDetector::angle_of(finding->how_long)) < DIAL_TOLERANCE_DEGREES;
+            }};
+}
+
+AutoplayStep DeskSteps::raise_computer() {
+    // By Tab, or by a click on the computer on the desk.
+    const bool by_key = random_.chance(0.5);
+    return {"raise the computer", "the computer's screen to slide up",
+            [this, by_key] {
+                if (view_.is_computer_up()) return true;
+                const LevelScreen* level = view_.level();
+                if (!view_.is_computer_down() || !level) return false;
+                if (by_key) {
+                    driver_.key(engine::Key::Tab);
+                    return true;
+                }
+                const auto at = aim_.at_control(level->get_computer_tool());
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this] { return view_.is_computer_up(); }};
+}
+
+AutoplayStep DeskSteps::lower_computer() {
+    // By Tab, or by Escape.
+    const engine::Key key = random_.chance(0.5) ? engine::Key::Tab : engine::Key::Escape;
+    return {"lower the computer", "the computer's screen to slide away",
+            [this, key] {
+                if (view_.is_computer_down()) return true;
+                if (!view_.is_computer_up()) return false;
+                driver_.key(key);
+                return true;
+            },
+            [this] { return view_.is_computer_down(); }};
+}
+
+AutoplayStep DeskSteps::open_cases() {
+    return {"open the case files", "the case-files tab to show",
+            [this] {
+                Computer* screen = view_.computer();
+                if (!screen || !view_.is_computer_up()) return false;
+                if (screen->current_tab == Computer::TOP_TABS::CASES) return true;
+                const auto at = aim_.at_control(screen->get_tab_button(Computer::TOP_TABS::CASES));
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this] {
+                const Computer* screen = view_.computer();
+                return screen && screen->current_tab == Computer::TOP_TABS::CASES &&
+                       screen->get_tab_panel(Computer::TOP_TABS::CASES).is_visible_in_tree();
+            }};
+}
+
+AutoplayStep DeskSteps::pick_case(const CaseParams* record, std::string name) {
+    return {"pick the case of " + name, "the identity blank to take " + name,
+            [this, record] {
+                for (const NewCaseCard* card : view_.case_cards()) {
+                    if (card->scanned_data.get() != record) continue;
+                    const auto at = aim_.at_control(card->get_select_button());
+                    if (at) driver_.click(*at);
+                    return bool(at);
+                }
+                return false;
+            },
+            [this, record] {
+                const ReportParams* answers = view_.answers();
+                return answers && answers->identity.get() == record;
             }};
 }
 

@@ -23,6 +23,7 @@ namespace xenopsy {
 class Aim;
 class BenchView;
 class PointerDriver;
+struct CaseParams;
 struct Damaged;
 
 class DeskSteps {
@@ -46,6 +47,13 @@ public:
     AutoplayStep press_finding(const Damaged* finding, std::string name);
     // Waits until the dial shows the time of `finding`.
     AutoplayStep read_time(const Damaged* finding);
+
+    // --- the computer
+    AutoplayStep raise_computer();
+    AutoplayStep lower_computer();
+    AutoplayStep open_cases();
+    // Presses Select on the card holding `record`.
+    AutoplayStep pick_case(const CaseParams* record, std::string name);
 
     // --- dirt
     // Holds the armed cleaning tool on the dirt mark `mark` until it is gone.
