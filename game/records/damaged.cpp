@@ -1,5 +1,7 @@
 #include "game/records/damaged.h"
 
+#include <algorithm>
+
 #include "game/records/catalogue.h"
 #include "game/records/damage_params.h"
 #include "game/records/text_keys.h"
@@ -32,11 +34,20 @@ std::string DamagedLimbs::str_name(const Catalogue& data) const {
     return data.get_limb(limb) + FINDING_SEPARATOR + damage_display_name(damage, data.tr);
 }
 
-DamageTypes::TYPES DamagedLimbs::set_random_damage(engine::Random& random) {
+std::vector<DamageTypes::TYPES> DamagedLimbs::drawable_damages(const std::vector<DamageTypes::TYPES>& resisted) {
     using T = DamageTypes::TYPES;
     std::vector<T> drawable;
     for (T type : enum_members<T>())
-        if (type != T::NONE && type != T::CORRODED && type != T::DISINTEGRATED) drawable.push_back(type);
+        if (type != T::NONE && type != T::CORRODED && type != T::DISINTEGRATED &&
+            std::find(resisted.begin(), resisted.end(), type) == resisted.end())
+            drawable.push_back(type);
+    return drawable;
+}
+
+DamageTypes::TYPES DamagedLimbs::set_random_damage(engine::Random& random,
+                                                   const std::vector<DamageTypes::TYPES>& resisted) {
+    const std::vector<DamageTypes::TYPES> drawable = drawable_damages(resisted);
+    if (drawable.empty()) return DamageTypes::TYPES::NONE;
     return drawable[static_cast<std::size_t>(random.pick_index(drawable))];
 }
 

@@ -4,6 +4,7 @@
 // records), so bodies hold them through shared pointers and never copy them.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "game/records/catalogue_enum.h"
@@ -49,8 +50,12 @@ struct DamagedLimbs : Damaged {
 
     // "ARM(1) — BURNED", translated.
     std::string str_name(const Catalogue& data) const override;
-    // Any harm a generated body may die of: all but NONE, CORRODED and DISINTEGRATED.
-    static DamageTypes::TYPES set_random_damage(engine::Random& random);
+    // A harm a generated body may die of: all but NONE, CORRODED and DISINTEGRATED, and
+    // but the harms the body's skin resists, which never kill. NONE when none is left.
+    static DamageTypes::TYPES set_random_damage(engine::Random& random,
+                                                const std::vector<DamageTypes::TYPES>& resisted = {});
+    // The harms set_random_damage draws from.
+    static std::vector<DamageTypes::TYPES> drawable_damages(const std::vector<DamageTypes::TYPES>& resisted);
 };
 
 struct DamagedOrgans : Damaged {

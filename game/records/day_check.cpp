@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/restrict_false_positive.h"
+#include "game/generator/body_draws.h"
 #include "game/records/body_check.h"
 #include "game/records/day_loader.h"
 
@@ -25,9 +26,27 @@ void check_case(const CaseParams& authored, const Catalogue& catalogue, const st
 XENOPSY_RESTRICT_FALSE_POSITIVE_END
 XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
-void check_level(const LevelParams& level, const Catalogue& catalogue, const std::string& file, const std::string& path,
-                 engine::FaultLog& log) {
-    if (!level.body) return log.add(file, path + ".body", "every level needs a body");
+// A level without a body has one generated as it comes in: of its own case's species,
+// else of one of the day's; each of them must make a body that holds to the harm system.
+void check_generation(const LevelParams& level, const DayParams& day, int index, const Catalogue& catalogue,
+                      const std::string& file, const std::string& path, engine::FaultLog& log) {
+    const bool own_species = level.case_ && level.case_->race != AlienParams::RACES::NONE;
+    const std::vector<AlienParams::RACES> species = own_species ? std::vector{level.case_->race} : day.day_aliens;
+    if (species.empty())
+        return log.add(file, path + ".body",
+                       "no body, and no species to generate one from: give a body, a case with a species, or the "
+                       "day's day_aliens");
+    // One line per fault, however many species share it.
+    std::set<std::string> faults;
+    for (AlienParams::RACES race : species)
+        if (std::string fault = BodyDraws::generation_fault(catalogue, race, index); !fault.empty())
+            faults.insert(std::move(fault));
+    for (const std::string& fault : faults) log.add(file, path + ".body", "no body, and " + fault);
+}
+
+void check_level(const LevelParams& level, const DayParams& day, int index, const Catalogue& catalogue,
+                 const std::string& file, const std::string& path, engine::FaultLog& log) {
+    if (!level.body) return check_generation(level, day, index, catalogue, file, path, log);
     check_body(*level.body, catalogue, file, path + ".body", log);
     if (level.case_) {
         check_case(*level.case_, catalogue, file, path + ".case", log);
@@ -57,7 +76,7 @@ void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
             if (!catalogue.ALIENS.contains(race))
                 log.add(file, "day_aliens", "\"" + std::string(enum_name(race)) + "\" has no species record");
         for (const auto& [key, level] : day.levels)
-            check_level(level, catalogue, file, "levels[" + std::to_string(key) + "]", log);
+            check_level(level, day, int(index), catalogue, file, "levels[" + std::to_string(key) + "]", log);
     }
 }
 XENOPSY_RESTRICT_FALSE_POSITIVE_END

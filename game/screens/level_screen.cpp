@@ -23,6 +23,7 @@
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/level_generator.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/cleaning_tool.h"
@@ -194,6 +195,18 @@ void LevelScreen::order_levels() {
     }
 }
 
+void LevelScreen::populate_day() {
+    if (!current_day || !current_day->levels.empty()) return;
+    DayParams filled = *current_day;
+    LevelGenerator& generator = LevelGenerator::of(*this);
+    const int day = GameManager::of(*this).CURRENT_DAY;
+    for (int key = 0; key < POPULATED_LEVELS; ++key)
+        filled.levels[key] = generator.create_level(filled.day_aliens, day);
+    populated_day_ = std::move(filled);
+    current_day = &*populated_day_;
+    order_levels();
+}
+
 int LevelScreen::level_count() const { return current_day ? int(current_day->levels.size()) : 0; }
 
 void LevelScreen::play(const SoundPath& sound) { SoundManager::of(*this).play_sound(sound, false); }
@@ -254,6 +267,14 @@ void LevelScreen::_on_lever_pressed() {
 }
 
 void LevelScreen::lay_body() {
+    // A level the content left without a body gets one before the body is built, so the
+    // table never arrives empty and the case files find a body to make the case from.
+    if (!level->body) {
+        const int position = GameManager::of(*this).CURRENT_LEVEL;
+        LevelParams& made = generated_levels_[position] = *level;
+        made.body = LevelGenerator::of(*this).create_level_body(made);
+        level = next_level = RANDOM_LEVELS[position] = &made;
+    }
     engine::Node* parent = table ? table->find_child(BODY_PARENT, false) : nullptr;
     if (!parent || !level->body) return;
     auto body = std::make_unique<Body>();

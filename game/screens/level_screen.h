@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/node_ref.h"
@@ -18,6 +19,8 @@
 #include "engine/task/task.h"
 #include "game/body/body_level.h"
 #include "game/records/data_enums.h"
+#include "game/records/day_params.h"
+#include "game/records/level_params.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
@@ -137,6 +140,11 @@ public:
     // A pull that went through: finish the body, bring the next or end the day.
     void _on_lever_pressed();
 
+    // Fills a day without levels with POPULATED_LEVELS generated ones, keyed from 0, of
+    // today's species; a day with levels is left as it is. The day's order is made again.
+    static constexpr int POPULATED_LEVELS = 3;
+    void populate_day();
+
 private:
     void build();
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
@@ -158,6 +166,10 @@ private:
     CleaningTool* cleaning_tool() const;
 
     LevelLayout layout_;
+    // Today, when populate_day filled it.
+    std::optional<DayParams> populated_day_;
+    // Levels the content left without a body, by position, with the body made for them.
+    std::map<int, LevelParams> generated_levels_;
     engine::Resources* resources_ = nullptr;
     Lever* lever_ = nullptr;
     ReportTool* report_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/body/body.h"
+#include "game/generator/body_draws.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
@@ -40,6 +41,41 @@ std::shared_ptr<CaseParams> LevelGenerator::create_case(const CaseArgs& args) co
 
 std::vector<std::shared_ptr<const CaseParams>> LevelGenerator::create_case_pool(const CaseParams* correct_case) const {
     return CaseDraws(context(), ALIENS_ARRAY).create_case_pool(correct_case);
+}
+
+std::shared_ptr<BodyParams> LevelGenerator::create_body(AlienParams::RACES race,
+                                                        const std::vector<FeatureParams::TYPES>& features,
+                                                        int day) const {
+    return BodyDraws(Data::of(*this), get_tree()->random()).create_body(race, features, day);
+}
+
+std::shared_ptr<ReportParams> LevelGenerator::create_report() const { return std::make_shared<ReportParams>(); }
+
+LevelParams LevelGenerator::create_level(const std::vector<AlienParams::RACES>& alien_pool, int day) {
+    NEW_LEVEL = LevelParams{};
+    const std::shared_ptr<CaseParams> made = create_case({.avail_aliens = alien_pool});
+    NEW_LEVEL.case_ = made;
+    NEW_LEVEL.case_pool = create_case_pool(made.get());
+    // The body shows what its case says, so the correct case built from it at the start
+    // of the level is the one the decoys were kept apart from: the time since death,
+    // the feature on its limb, the job tag.
+    auto body = BodyDraws(Data::of(*this), get_tree()->random())
+                    .create_body(made->race, made->features, day, Damaged::TIME(made->lost_date));
+    if (made->feature != FeatureParams::TYPES::NONE && made->feature_limb != LimbParams::LIMBS::NONE)
+        body->features[made->feature_limb] = made->feature;
+    body->occupation = made->occupation;
+    NEW_LEVEL.body = std::move(body);
+    NEW_LEVEL.report = create_report();
+    return NEW_LEVEL;
+}
+
+std::shared_ptr<BodyParams> LevelGenerator::create_level_body(const LevelParams& level) const {
+    GenerationContext today = context();
+    CaseArgs args;
+    args.avail_aliens = today.day ? today.day->day_aliens : std::vector<AlienParams::RACES>{};
+    args.part_case = level.case_.get();
+    const std::shared_ptr<CaseParams> made = CaseDraws(today, ALIENS_ARRAY).create_case(args);
+    return BodyDraws(today.data, today.random).create_body(made->race, made->features, today.current_day);
 }
 
 }  // namespace xenopsy

@@ -82,9 +82,6 @@ TEST_F(PlantedDay, ASoundDayLoadsWithItsReportOnItsOwnRecords) {
 TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
     const std::string frost_cause = R"({"id": "frost", "limb": "TORSO_1", "damage": "FROSTBITTEN", "is_cause": true})";
     const DayPlant plants[] = {
-        // every level has a body
-        {R"({"body": {"alien": "NARL",)", R"({"corpse": {"alien": "NARL",)", "levels[1].body",
-         "every level needs a body"},
         // exactly one cause
         {R"("FROSTBITTEN", "is_cause": true})", R"("FROSTBITTEN", "why_not": "MISSED"})", "levels[1].body",
          "has 0 harms marked is_cause"},
@@ -163,6 +160,40 @@ TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
         EXPECT_TRUE(has_fault(log, "days/day_00.json", plant.field, plant.problem))
             << "planted " << plant.to << "; got:\n"
             << describe(log);
+    }
+}
+
+// A level without a body has one generated as it comes in, so the day must say what
+// species it is of, and a generated body must be able to die of something.
+TEST_F(PlantedDay, ALevelWithoutABodyNeedsSpeciesAGeneratedBodyCanDieOf) {
+    const std::pair<std::string, std::string> no_body = {R"({"body": {"alien": "NARL",)",
+                                                         R"({"corpse": {"alien": "NARL",)"};
+    const std::pair<std::string, std::string> no_day_aliens = {
+        R"("day_aliens": ["NARL", "DROQEEN"], "case_race": true,)", R"("case_photo": true,)"};
+    const std::pair<std::string, std::string> own_case = {
+        R"({"corpse":)", R"({"case": {"race": "XELVAX", "name": "Ubrecht Stonevale"}, "corpse":)"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> plants;
+        const char* day_file;
+        const char* problem;  // "" for no fault of the level's body
+    };
+    const Case cases[] = {
+        {"today's species", {no_body}, "days/day_00.json", ""},
+        {"nothing to draw from", {no_body, no_day_aliens}, "days/day_00.json", "no species to generate one from"},
+        {"its own case's species", {no_body, no_day_aliens, own_case}, "days/day_00.json", ""},
+        {"a day without causes", {no_body}, "days/day_05.json", "has no cause of death"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& [from, to] : c.plants) replace("days/day_00.json", from, to);
+        if (std::string(c.day_file) != "days/day_00.json") fs::rename(root / "days/day_00.json", root / c.day_file);
+        const engine::FaultLog log = check();
+        if (*c.problem)
+            EXPECT_TRUE(has_fault(log, c.day_file, "levels[1].body", c.problem)) << describe(log);
+        else
+            EXPECT_FALSE(has_fault(log, c.day_file, "levels[1].body", "")) << describe(log);
     }
 }
 

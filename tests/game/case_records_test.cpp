@@ -198,3 +198,16 @@ TEST(CaseDraws, GeneratedHarmsLeaveOutThreeKinds) {
     EXPECT_EQ(harms.size(), 15u);
     for (DT never : {DT::NONE, DT::CORRODED, DT::DISINTEGRATED}) EXPECT_FALSE(harms.contains(never));
 }
+
+TEST(CaseDraws, GeneratedHarmsLeaveOutWhatTheSkinResists) {
+    using DT = DamageTypes::TYPES;
+    const std::vector<DT> rock = {DT::IMPACTED, DT::METAL_SHOT, DT::BURNED};
+    const auto harms = tally([&](engine::Random& random) { return DamagedLimbs::set_random_damage(random, rock); });
+    EXPECT_EQ(harms.size(), 12u);
+    for (DT never : rock) EXPECT_FALSE(harms.contains(never));
+    // A skin that resists every drawable harm leaves nothing to die of.
+    std::vector<DT> everything;
+    for (DT type : enum_members<DT>()) everything.push_back(type);
+    engine::Random random(1);
+    EXPECT_EQ(DamagedLimbs::set_random_damage(random, everything), DT::NONE);
+}
