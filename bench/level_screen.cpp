@@ -1,9 +1,12 @@
-// Frame cost of the level screen of day 0 with the first table in the middle and the
-// ceiling light on, through our Renderer, against a bare SDL loop drawing the same
-// pictures (every sprite and picture rectangle the frame shows, at the size it shows
-// them, with the same tints) in the same run; the ratio is printed at the end
-// (five interleaved repeats by default). Texts
-// and flat boxes are left out of the bare loop: they are a few small items here.
+// Frame cost of the level screen through our Renderer, against a bare SDL loop drawing
+// the same pictures (every sprite and picture rectangle the frame shows, at the size it
+// shows them, with the same tints) in the same run; the ratios are printed at the end
+// (five interleaved repeats by default). Two frames: day 0 with the first table in the
+// middle and the ceiling light on, and day 4 with the damage detector armed, the display
+// full of a limb's findings and the dial turned. Texts and flat boxes are left out of
+// the bare loop: a few small items on day 0, the display's units and header on day 4.
+#include "game/screens/level_screen.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,15 +28,18 @@
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
 #include "engine/ui/texture_rect.h"
+#include "game/body/body.h"
+#include "game/records/body_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
+#include "game/tools/display.h"
 
 using namespace engine;
 
 namespace {
 
-// Day 0 after its first pull, two seconds on: the table in, the light up.
-std::unique_ptr<Harness> level_world() {
+// A working day after its first pull, two seconds on: the table in, the light up.
+std::unique_ptr<Harness> day_world(int day) {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
     SceneTree& tree = harness->tree();
@@ -43,9 +49,29 @@ std::unique_ptr<Harness> level_world() {
     tree.add_service(std::make_unique<FontLibrary>());
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, 0});
+    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, day});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
+    return harness;
+}
+
+std::unique_ptr<Harness> level_world() { return day_world(0); }
+
+// Day 4's first body, the detector armed by its key and both of the body's limb
+// findings on the display under the torso's header, the dial on the first one's time.
+std::unique_ptr<Harness> display_world() {
+    auto harness = day_world(4);
+    harness->key_press(Key::Num1);
+    harness->advance(0.6);
+    auto* level = xenopsy::LevelScreen::find(*harness->root());
+    auto* display = dynamic_cast<xenopsy::Display*>(level->get_tool(xenopsy::DataEnums::TOOLS::DISPLAY));
+    const xenopsy::BodyParams* body = level->get_current_body();
+    xenopsy::ScanFindings findings;
+    for (const auto& harm : body->damaged_limbs) findings.push_back(harm.get());
+    Node* torso = level->BODY->find_child("TORSO_1");
+    display->display_data(xenopsy::DataEnums::TOOLS::DAMAGE, findings, torso);
+    xenopsy::Global::of(harness->tree()).time_detected.emit(body->damaged_limbs.front().get());
+    harness->advance(1.5);
     return harness;
 }
 
@@ -77,28 +103,36 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     return out;
 }
 
-void BM_LevelScreenRenderer(benchmark::State& state) {
-    auto harness = level_world();
+void renderer_frames(benchmark::State& state, Harness& harness) {
     auto renderer = Renderer::create_headless();
     for (auto _ : state) {
-        renderer->render(harness->tree());
+        renderer->render(harness.tree());
         renderer->present();
     }
 }
 
-void BM_LevelScreenBareSdl(benchmark::State& state) {
-    auto harness = level_world();
+void bare_frames(benchmark::State& state, Harness& harness) {
     bench::run_bare_loop(state, BLACK,
-                         [&](SDL_Renderer* renderer) { return frame_pictures(harness->tree(), renderer); });
+                         [&](SDL_Renderer* renderer) { return frame_pictures(harness.tree(), renderer); });
 }
+
+void BM_LevelScreenRenderer(benchmark::State& state) { renderer_frames(state, *level_world()); }
+void BM_LevelScreenBareSdl(benchmark::State& state) { bare_frames(state, *level_world()); }
+void BM_LevelDisplayRenderer(benchmark::State& state) { renderer_frames(state, *display_world()); }
+void BM_LevelDisplayBareSdl(benchmark::State& state) { bare_frames(state, *display_world()); }
 
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelDisplayRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelDisplayBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     bench::RatioReporter reporter;
-    return bench::run(argc, argv, {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"}}, reporter);
+    return bench::run(argc, argv,
+                      {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"},
+                       {"Level screen, full display", "BM_LevelDisplayRenderer", "BM_LevelDisplayBareSdl"}},
+                      reporter);
 }

@@ -12,6 +12,7 @@
 #include "game/computer/no_damage_unit.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
+#include "game/tools/display.h"
 
 namespace xenopsy {
 
@@ -73,16 +74,16 @@ void Diagnostic::show_hint(bool shown) {
 void Diagnostic::add_analyzed_data(engine::Node* object, const std::string& damage, const Damaged* data) {
     no_data_->hide();
     show_hint(true);
-    if (!object) return;
     const Data& catalogue = Data::of(*this);
     if (!data) {
+        if (!object) return;
         DiagnosticGroup* chips = group_for(DiagnosticGroup::NO_DAMAGE);
         chips->get_entries().add_child(std::make_unique<NoDamageUnit>(
-            *object, catalogue, catalogue.tr(keys::DIAGNOSTIC_NO_DAMAGE.value()), layout_.chip_size, resources_));
+            *object, catalogue, catalogue.tr(keys::NO_DAMAGE.value()), layout_.chip_size, resources_));
     } else {
         DiagnosticGroup* rows = group_for(DiagnosticGroup::UNKNOWN_TIME);
         rows->get_entries().add_child(std::make_unique<DiagnosticUnit>(
-            *object, damage, *data, catalogue, layout_.row_size, layout_.row_font_size, resources_));
+            object, damage, *data, catalogue, layout_.row_size, layout_.row_font_size, resources_));
     }
     if (DiagnosticGroup* unknown = find_group(DiagnosticGroup::UNKNOWN_TIME); unknown && unknown->has_entries())
         unknown->show();
@@ -138,7 +139,7 @@ DiagnosticGroup* Diagnostic::make_group(const std::string& name) {
     const bool chips = name == DiagnosticGroup::NO_DAMAGE;
     auto* group =
         list_->make_child<DiagnosticGroup>(name, title_of(name), chips, layout_.title_width, layout_.title_font_size);
-    if (chips) group->get_title().set_text_key(keys::DIAGNOSTIC_NO_DAMAGE.value());
+    if (chips) group->get_title().set_text_key(keys::NO_DAMAGE.value());
     if (name == DiagnosticGroup::UNKNOWN_TIME) group->get_title().set_text_key(keys::UNKNOWN_TIME.value());
     call_deferred([this] { sort_children_descending(); });
     return group;

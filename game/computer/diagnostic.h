@@ -25,7 +25,6 @@ namespace xenopsy {
 class DiagnosticGroup;
 
 namespace keys {
-inline const TextKey DIAGNOSTIC_NO_DAMAGE{"NO_DAMAGE"};
 inline const TextKey UNKNOWN_TIME{"UNKNOWN_TIME"};
 inline const TextKey NO_DIAGNOSTIC_DATA{"NO_DIAGNOSTIC_DATA"};
 inline const TextKey DIAGNOSTIC_TUTORIAL{"DIAGNOSTIC_TUTORIAL"};

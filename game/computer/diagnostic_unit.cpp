@@ -4,17 +4,25 @@
 #include "game/computer/object_icon.h"
 #include "game/records/catalogue.h"
 #include "game/records/damaged.h"
+#include "game/tools/cause_choice.h"
+#include "game/tools/tool_level.h"
+#include "game/workday/level_manager.h"
 
 namespace xenopsy {
 
-DiagnosticUnit::DiagnosticUnit(engine::Node& examined, std::string text, const Damaged& finding, const Catalogue& data,
+DiagnosticUnit::DiagnosticUnit(engine::Node* examined, std::string text, const Damaged& finding, const Catalogue& data,
                                engine::Vec2 size, int font_size, engine::Resources* resources)
-    : engine::Button("DiagnosticUnit"), object(examined.ref()), content(std::move(text)), scanned_data(&finding) {
+    : engine::Button("DiagnosticUnit"),
+      object(examined ? examined->ref() : nullptr),
+      content(std::move(text)),
+      scanned_data(&finding) {
     set_toggle_mode(true);
+    add_to_group(GROUP);
     set_custom_minimum_size(size);
     set_tooltip_text(finding.str_name(data));
     const engine::Vec2 icon_size{size.y, size.y};
-    if (auto icon = ObjectIcon::of(examined, data, icon_size, resources)) icon_ = add_child(std::move(icon));
+    if (examined)
+        if (auto icon = ObjectIcon::of(*examined, data, icon_size, resources)) icon_ = add_child(std::move(icon));
     label_ = make_child<engine::AutoSizeLabel>("Content", content);
     label_->set_max_font_size(font_size);
     label_->set_font_size(font_size);
@@ -27,8 +35,20 @@ DiagnosticUnit::DiagnosticUnit(engine::Node& examined, std::string text, const D
     recolour();
 }
 
+void DiagnosticUnit::enter_tree() {
+    engine::Button::enter_tree();
+    const ToolLevel* level = ToolLevel::of(this);
+    const LevelManager* manager = level ? level->get_manager() : nullptr;
+    if (manager && manager->ANSWERS && manager->ANSWERS->cause.get() == scanned_data) set_pressed_no_signal(true);
+    recolour();
+}
+
+void DiagnosticUnit::on_pressed() { choose_cause(*this, *scanned_data); }
+
 void DiagnosticUnit::size_changed() {
     engine::Button::size_changed();
+    // Also called while the minimum size is set, before the parts exist.
+    if (!label_) return;
     // The icon keeps the row's height at the left; the text takes the rest.
     const engine::Vec2 size = get_size();
     const float left = icon_ ? icon_->get_size().x + ICON_GAP : ICON_GAP;

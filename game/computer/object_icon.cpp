@@ -22,8 +22,9 @@ ObjectIcon::ObjectIcon(const std::string& picture, std::string number, engine::V
     set_mouse_filter(engine::MouseFilter::Ignore);
     picture_ = make_child<engine::TextureRect>(
         "Picture", resources && !picture.empty() ? resources->load_texture(picture) : nullptr);
-    picture_->set_rect({{0, 0}, size});
+    // Expand first: without it the picture may not be smaller than its texture.
     picture_->set_expand(true);
+    picture_->set_rect({{0, 0}, size});
     picture_->set_stretch_mode(engine::StretchMode::KeepAspectCentered);
     picture_->set_mouse_filter(engine::MouseFilter::Ignore);
     // The number sits in the lower right corner, outlined so it reads over the picture.

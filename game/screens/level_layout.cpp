@@ -164,6 +164,7 @@ public:
         if (!display) return;
         ContentReader& r = *display;
         r.read("size", out.size, SCREEN_PLACE);
+        r.read("scale", out.scale, engine::Limits<float>{0.1f, 4});
         rect(r, "header", out.header);
         r.read("icon", out.icon, SCREEN_PLACE);
         rect(r, "list", out.list);

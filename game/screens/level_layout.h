@@ -105,6 +105,8 @@ struct ReportLayout {
 // The findings display, in its own coordinates from its top-left corner.
 struct DisplayLayout {
     engine::Vec2 size{600, 380};
+    // Drawn at this scale on the wall.
+    float scale = 1;
     // The header row: the limb's icon, what was scanned and the word leading to the results.
     engine::Rect2 header;
     engine::Vec2 icon{60, 60};

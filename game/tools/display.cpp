@@ -41,8 +41,9 @@ engine::Label* add_label(engine::Control* parent, const char* name, engine::Rect
     return label;
 }
 
-engine::Label* add_hint(engine::Control* parent, const char* name, engine::Rect2 rect, const TextKey& key) {
-    engine::Label* hint = add_label(parent, name, rect, HINT_FONT_SIZE);
+engine::Label* add_hint(engine::Control* parent, const char* name, engine::Rect2 rect, const TextKey& key,
+                        int font_size = HINT_FONT_SIZE) {
+    engine::Label* hint = add_label(parent, name, rect, font_size);
     hint->set_text_key(key.value());
     hint->set_autowrap(true);
     hint->set_horizontal_alignment(engine::HAlign::Center);
@@ -74,7 +75,8 @@ const TextKey* sub_change_key(SubChangeParams::TYPES change) {
 Display::Display(const DisplayLayout& layout, engine::Vec2 centre, engine::Rect2 time_hint,
                  engine::Resources* resources)
     : engine::Control("Display"), layout_(layout), resources_(resources) {
-    set_rect({centre - layout.size / 2, layout.size});
+    set_rect({centre - layout.size * layout.scale / 2, layout.size});
+    set_scale({layout.scale, layout.scale});
     set_mouse_filter(engine::MouseFilter::Ignore);
     auto* image = make_child<engine::TextureRect>("Image");
     image->set_rect({{0, 0}, layout.size});
@@ -110,11 +112,14 @@ Display::Display(const DisplayLayout& layout, engine::Vec2 centre, engine::Rect2
     no_data_->set_vertical_alignment(engine::VAlign::Center);
     no_data_->set_modulate(engine::Color{1, 1, 1, 0.5f});
 
-    // The hints: below the screen on day 0, beside the time detector on day 4.
+    // The hints: on the glass on day 0, beside the time detector on day 4 (at the canvas's
+    // own size there, whatever the display's scale).
     tutor_ = add_hint(this, "Tutor", layout.tutor, keys::TUTOR_DISPLAY);
-    const engine::Rect2 beside_dial{time_hint.position - get_position(), time_hint.size};
-    tutor_time_ = add_hint(this, "TutorTime", beside_dial, keys::TUTOR_TIME);
-    tutor_time_start_ = add_hint(this, "TutorTimeStart", beside_dial, keys::TUTOR_TIME_START);
+    const engine::Rect2 beside_dial{(time_hint.position - get_position()) / layout.scale,
+                                    time_hint.size / layout.scale};
+    const int dial_font = int(HINT_FONT_SIZE / layout.scale);
+    tutor_time_ = add_hint(this, "TutorTime", beside_dial, keys::TUTOR_TIME, dial_font);
+    tutor_time_start_ = add_hint(this, "TutorTimeStart", beside_dial, keys::TUTOR_TIME_START, dial_font);
 }
 
 void Display::ready() {

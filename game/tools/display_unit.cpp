@@ -45,8 +45,10 @@ DisplayUnit::DisplayUnit(Scanned scanned, std::string content_text, std::string 
     // The label fits itself inside the frame, over a smaller second line when there is one.
     const float second = second_line.empty() ? 0 : SECOND_LINE_FONT_SIZE + MARGIN / 2;
     label_ = make_child<engine::AutoSizeLabel>("Label");
-    label_->set_max_font_size(FONT_SIZE);
-    label_->set_font_size(FONT_SIZE);
+    // Two lines share the height.
+    const int font = second_line.empty() ? FONT_SIZE : SHARED_FONT_SIZE;
+    label_->set_max_font_size(font);
+    label_->set_font_size(font);
     label_->set_rect({{MARGIN, MARGIN / 2}, {size.x - 2 * MARGIN, size.y - MARGIN - second}});
     label_->set_horizontal_alignment(engine::HAlign::Center);
     label_->set_vertical_alignment(engine::VAlign::Center);

@@ -21,6 +21,7 @@ struct ItemParams;
 class DisplayUnit : public engine::Button, public CauseButton {
 public:
     static constexpr int FONT_SIZE = 40;
+    static constexpr int SHARED_FONT_SIZE = 32;
     static constexpr int SECOND_LINE_FONT_SIZE = 22;
 
     // The finding, or the data file, or nothing for a plain text.

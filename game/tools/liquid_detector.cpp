@@ -42,7 +42,9 @@ void LiquidDetector::enter_tree() {
     area_->input_event.connect(this, [this](engine::InputEvent& event) { _on_area_input(event); });
     area_->area_entered.connect(this, [this](engine::Area2D*) { update_light(); });
     area_->area_exited.connect(this, [this](engine::Area2D*) { update_light(); });
+    // Its name while it lies on the desk; armed, it hangs under the pointer.
     area_->mouse_entered.connect(this, [this] {
+        if (scanning_mode) return;
         const auto* translation = get_tree()->find_service<engine::Translation>();
         Global::of(*this).show_tooltip(translation ? translation->tr(keys::LIQUID_DETECTOR.value())
                                                    : keys::LIQUID_DETECTOR.value());
@@ -79,6 +81,7 @@ void LiquidDetector::activate_scanning_mode() {
     disarm_other_tools(*get_tree(), *this);
     if (Display* screen = display()) screen->scanning_mode();
     if (auto* level = ToolLevel::of(this)) level->set_is_tool(true);
+    Global::of(*this).hide_tooltip();
     scanning_mode = true;
     scale_to(ARMED_SCALE, ARM_SECONDS);
     shadow_->hide();
