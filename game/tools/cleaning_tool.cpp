@@ -86,9 +86,8 @@ void CleaningTool::cleaning_stop(DamageMark& mark) {
     std::fflush(stdout);
     const auto same = std::find_if(cleanings_.begin(), cleanings_.end(),
                                    [&mark](const Cleaning& cleaning) { return cleaning.mark == &mark; });
+    // A mark already shrinking away goes anyway.
     if (same != cleanings_.end() && is_running(same->timer)) forget(&mark);
-    // Another mark may still be scrubbing under the same hiss.
-    if (!is_counting()) SoundManager::of(*this).stop_sound(CLEAN_SOUND);
 }
 
 void CleaningTool::_on_timer_timeout(engine::NodeRef<DamageMark> mark) {
@@ -100,35 +99,40 @@ void CleaningTool::_on_timer_timeout(engine::NodeRef<DamageMark> mark) {
     auto shrink = engine::create_tween(dirt);
     shrink->set_trans(engine::Trans::Circ).set_ease(engine::Ease::Out);
     shrink->tween_property(dirt, "scale", engine::Vec2{0, 0}, SHRINK_SECONDS);
-    shrink->tween_callback([this, mark] {
+    // The tween lives with the mark; the wand may have gone with the desk meanwhile.
+    shrink->tween_callback([wand = ref<CleaningTool>(), mark] {
+        CleaningTool* self = wand.get();
         DamageMark* gone = mark.get();
-        if (!gone) return;
+        if (!self || !gone) return;
         gone->remove_from_group("cleanable");
         gone->queue_free();
-        forget(gone);
-        if (auto* level = ToolLevel::of(this)) level->set_is_cleaned(true);
-        cleaning_stop(*gone);
+        self->forget(gone);
+        if (auto* level = ToolLevel::of(self)) level->set_is_cleaned(true);
+        self->cleaning_stop(*gone);
     });
 }
 
-// Drops the cleaning of `mark`, and of every mark that no longer exists.
+// Drops the cleaning of `mark`, and of every mark that no longer exists. Each cleaning
+// started its own hiss, so each one dropped stops one: another mark scrubbing at the
+// same time keeps its sound.
 void CleaningTool::forget(const DamageMark* mark) {
-    std::erase_if(cleanings_, [mark](const Cleaning& cleaning) {
+    std::erase_if(cleanings_, [this, mark](const Cleaning& cleaning) {
         const bool drop = !cleaning.mark || cleaning.mark == mark;
-        if (drop)
-            if (engine::Timer* discarded = cleaning.timer.get()) discarded->queue_free();
+        if (drop) discard(cleaning);
         return drop;
     });
     timer = cleanings_.empty() ? engine::NodeRef<engine::Timer>{} : cleanings_.back().timer;
 }
 
 void CleaningTool::forget_all() {
-    const bool sounding = is_counting();
-    for (const Cleaning& cleaning : cleanings_)
-        if (engine::Timer* discarded = cleaning.timer.get()) discarded->queue_free();
+    for (const Cleaning& cleaning : cleanings_) discard(cleaning);
     cleanings_.clear();
     timer = {};
-    if (sounding) SoundManager::of(*this).stop_sound(CLEAN_SOUND);
+}
+
+void CleaningTool::discard(const Cleaning& cleaning) {
+    if (engine::Timer* discarded = cleaning.timer.get()) discarded->queue_free();
+    SoundManager::of(*this).stop_sound(CLEAN_SOUND);
 }
 
 bool CleaningTool::is_counting() const {

@@ -68,6 +68,7 @@ private:
     void _on_timer_timeout(engine::NodeRef<DamageMark> mark);
     void forget(const DamageMark* mark);
     void forget_all();
+    void discard(const Cleaning& cleaning);
     void show_lights();
     bool is_counting() const;
 

@@ -226,3 +226,26 @@ TEST_F(LevelScreenTest, TheBodyOnTheTableRestsItsViewsAtTheInsidesHeightAndLaysI
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->limb, L::TAIL_1);
 }
+
+TEST_F(LevelScreenTest, TheWandOnTheDeskScrubsAStainAndTheNextBodyStartsUncleaned) {
+    content.catalogue.DAYS.at(0) = day_of(2);
+    content.catalogue.DAYS.at(0).locked_tools.clear();
+    auto body = std::make_shared<BodyParams>(*content.catalogue.DAYS.at(0).levels.at(0).body);
+    body->dirt = {body->damaged_limbs.at(0)->limb};
+    content.catalogue.DAYS.at(0).levels.at(0).body = body;
+    start(0);
+    global().lever_pressed.emit();
+    frames(120);
+    harness->key_press(engine::Key::Num3);
+    frames(20);
+    const auto stains = harness->tree().get_nodes_in_group("cleanable");
+    ASSERT_EQ(stains.size(), 1u);
+    harness->mouse_press(static_cast<engine::Node2D*>(stains.front())->get_global_position());
+    frames(90);
+    EXPECT_TRUE(harness->tree().get_nodes_in_group("cleanable").empty());
+    EXPECT_TRUE(level().is_cleaned);
+
+    global().lever_pressed.emit();
+    frames(120);
+    EXPECT_FALSE(level().is_cleaned);
+}
