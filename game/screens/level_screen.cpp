@@ -348,13 +348,12 @@ engine::CanvasItem* LevelScreen::get_tool(DataEnums::TOOLS kind) const {
 
 // The three toe tags lie together on their spot of the desk, locked or shown as one.
 void LevelScreen::add_toe_tags() {
-    auto* toe_tags = make_child<engine::Node2D>(std::string(enum_name(DataEnums::TOOLS::TAGS)));
-    const auto home = layout_.tool_homes.find(DataEnums::TOOLS::TAGS);
-    if (home != layout_.tool_homes.end()) toe_tags->set_position(home->second);
+    auto toe_tags = std::make_unique<engine::Node2D>(std::string(enum_name(DataEnums::TOOLS::TAGS)));
+    toe_tags->set_position(layout_.tool_homes[DataEnums::TOOLS::TAGS]);
     toe_tags->set_z_index(TOOL_Z);
     for (DataEnums::DISPOSAL disposal : engine::enum_members<DataEnums::DISPOSAL>())
         toe_tags->add_child(std::make_unique<ToeTag>(disposal, layout_.tags, resources_));
-    tools[DataEnums::TOOLS::TAGS] = toe_tags->ref<engine::CanvasItem>();
+    add_desk_piece(DataEnums::TOOLS::TAGS, std::move(toe_tags));
 }
 
 engine::Task<> LevelScreen::end_day() {

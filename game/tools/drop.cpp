@@ -83,7 +83,7 @@ Drop::Drop(const DropZoneLayout& zone, const DropLookLayout& look, engine::Resou
     for (size_t i = 0; i < zone.slots.size(); ++i)
         items->make_child<engine::Node2D>("Slot" + std::to_string(i + 1))->set_position(zone.slots[i]);
 
-    // The zone answers over its cover and its hologram; the button beside it has its own area.
+    // The zone answers over its cover and its hologram; the return button on the cover has its own area.
     area_ = make_child<engine::Area2D>("Area");
     const engine::Rect2 cover_rect = rect_of(*cover_);
     const engine::Rect2 holo_rect = rect_of(*holo_);
@@ -123,12 +123,18 @@ bool Drop::has_picked_for_here() const {
     return false;
 }
 
+bool Drop::has_free_slot() const {
+    for (const auto& slot : items->get_children())
+        if (slot->get_children().empty()) return true;
+    return false;
+}
+
 void Drop::_on_area_input(engine::InputEvent& event) {
     // The return button lies on the cover: a press there is its own.
     if (!is_left_press(event) || return_area_->is_mouse_over()) return;
     ExtractionTool* tongs = armed_tongs();
     if (!tongs) return;
-    if (has_picked_for_here()) has_items = true;
+    if (has_picked_for_here() && has_free_slot()) has_items = true;
     tongs->teleport_object(*area_);
 }
 

@@ -63,6 +63,8 @@ private:
     ExtractionTool* armed_tongs() const;
     // A picked object that does not lie here yet.
     bool has_picked_for_here() const;
+    // A slot holds nothing: a full zone refuses what is sent.
+    bool has_free_slot() const;
 
     engine::Sprite2D* cover_ = nullptr;
     engine::Sprite2D* icon_ = nullptr;

@@ -27,7 +27,7 @@ constexpr const char* SPLASH = "HoloSplash";
 }  // namespace
 
 Tag::Tag(DataEnums::DISPOSAL target, const TagsLayout& layout, engine::Resources* resources)
-    : engine::Node2D("Tag"), target(target) {
+    : engine::Node2D(std::string(enum_name(target)) + "_TAG"), target(target) {
     set_position(layout.on_body);
     shadow_ = add_placed_sprite(this, "Shadow", resources, layout.shadow, layout.shadow_offset);
     image_ = add_placed_sprite(this, "Image", resources, layout.disposal_tag);
@@ -44,7 +44,9 @@ Tag::Tag(DataEnums::DISPOSAL target, const TagsLayout& layout, engine::Resources
     area_->mouse_exited.connect(this, [this] { _on_hovered(false); });
 }
 
-void Tag::enter_tree() { add_to_group(GROUP); }
+void Tag::enter_tree() {
+    if (!leaving_) add_to_group(GROUP);
+}
 
 void Tag::ready() {
     if (entered_) return;
@@ -86,6 +88,8 @@ void Tag::teleport_in() {
 void Tag::take_away() {
     if (leaving_) return;
     leaving_ = true;
+    // Out of "tags" before anyone hears of it: the lever and the grading see it gone at once.
+    remove_from_group(GROUP);
     Global::of(*this).tag_deselected.emit();
     auto tween = engine::create_tween(this);
     tween->set_trans(engine::Trans::Expo).set_ease(engine::Ease::In);

@@ -1,8 +1,8 @@
 #pragma once
 // The disposal tag on the body: the toe tag the player chose, teleported onto the
-// foot of the table with a hologram of its emblem above it. The grading reads its
-// target; the lever wants one from the day disposal rules apply. A click takes it
-// away again: it teleports out and is gone.
+// foot of the table with a hologram of its emblem above it, and named after its
+// target (`BURIAL_TAG` …). The grading reads the target; the lever wants a tag from
+// the day disposal rules apply. A click takes it away: it teleports out and is gone.
 
 #include "engine/scene2d/node2d.h"
 #include "game/records/data_enums.h"
@@ -39,10 +39,10 @@ public:
     engine::Sprite2D* get_holo_icon() const { return holo_icon_; }
     engine::Sprite2D* get_shadow() const { return shadow_; }
     engine::Area2D* get_area() const { return area_; }
-    // Teleporting out; it stays in "tags" until it is gone.
+    // Teleporting out; it has already left "tags".
     bool is_leaving() const { return leaving_; }
 
-    // The player takes it away: `tag_deselected`, then the teleport out.
+    // The player takes it away: out of "tags", `tag_deselected`, then the teleport out.
     void take_away();
 
     void enter_tree() override;
