@@ -18,6 +18,7 @@
 #include "game/tools/cause_button.h"
 #include "game/tools/lever.h"
 #include "game/tools/liquid_detector.h"
+#include "game/tools/scanning_tool.h"
 #include "game/tools/tag.h"
 #include "game/tools/time_detector.h"
 #include "game/tools/toe_tag.h"
@@ -66,6 +67,17 @@ LiquidDetector* BenchView::liquid_detector() const {
 
 TimeDetector* BenchView::time_detector() const {
     return dynamic_cast<TimeDetector*>(desk_piece(DataEnums::TOOLS::TIME));
+}
+
+std::vector<const engine::Area2D*> BenchView::tool_areas() const {
+    std::vector<const engine::Area2D*> areas;
+    for (engine::Node* node : tree_.get_nodes_in_group(ScanningTool::GROUP)) {
+        const engine::Area2D* area = nullptr;
+        if (const auto* bench = dynamic_cast<const BenchTool*>(node)) area = bench->get_area();
+        if (const auto* probe = dynamic_cast<const LiquidDetector*>(node)) area = &probe->get_area();
+        if (area && area->is_visible_in_tree()) areas.push_back(area);
+    }
+    return areas;
 }
 
 std::vector<ToeTag*> BenchView::toe_tags() const {

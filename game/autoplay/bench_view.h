@@ -60,6 +60,8 @@ public:
     std::vector<ToeTag*> toe_tags() const;
     // The disposal tag on the body, or null.
     Tag* tag_on_body() const;
+    // The click areas of every tool the day shows, for a click that must reach one alone.
+    std::vector<const engine::Area2D*> tool_areas() const;
     // The tool is armed for the level: its rise has ended and no disarming has begun.
     bool is_armed(DataEnums::TOOLS kind) const;
     // The tool lies at rest: not armed, and back from any disarming.

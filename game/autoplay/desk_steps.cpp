@@ -82,7 +82,7 @@ AutoplayStep DeskSteps::arm(TOOLS kind) {
                     return true;
                 }
                 const engine::Area2D* area = tool->get_area();
-                const auto at = area ? aim_.at_area(*area) : std::nullopt;
+                const auto at = area ? aim_.at_area(*area, view_.tool_areas()) : std::nullopt;
                 if (at) driver_.click(*at);
                 return bool(at);
             },
@@ -95,7 +95,7 @@ AutoplayStep DeskSteps::arm_probe() {
                 LiquidDetector* probe = view_.liquid_detector();
                 if (!probe) return false;
                 if (probe->scanning_mode) return true;
-                const auto at = aim_.at_area(probe->get_area());
+                const auto at = aim_.at_area(probe->get_area(), view_.tool_areas());
                 if (at) driver_.click(*at);
                 return bool(at);
             },
@@ -274,9 +274,11 @@ AutoplayStep DeskSteps::clean(engine::NodeRef<engine::Node2D> mark) {
     return {"clean the dirt off " + (mark ? mark->get_parent()->get_name() : std::string("the body")),
             "the dirt mark to be scrubbed away",
             [this, mark] {
+                // A mark scrubbed along with a neighbour needs nothing more.
+                if (!mark || !mark->is_in_group(CLEANABLE)) return true;
                 const engine::Area2D* area = BenchView::area_of(mark.get());
                 if (!view_.is_armed(TOOLS::CLEAN) || !area) return false;
-                const auto at = aim_.at_area(*area);
+                const auto at = aim_.at_area(*area, view_.areas_in(CLEANABLE));
                 if (at) driver_.hold(*at, CLEAN_FRAMES);
                 return bool(at);
             },
