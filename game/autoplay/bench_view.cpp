@@ -1,12 +1,14 @@
 #include "game/autoplay/bench_view.h"
 
 #include <cmath>
+#include <variant>
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
 #include "engine/ui/control.h"
 #include "game/body/body.h"
 #include "game/body/insides.h"
+#include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
 #include "game/computer/case_files.h"
@@ -16,6 +18,8 @@
 #include "game/singletons/game_manager.h"
 #include "game/tools/bench_tool.h"
 #include "game/tools/cause_button.h"
+#include "game/tools/display_unit.h"
+#include "game/tools/drop.h"
 #include "game/tools/lever.h"
 #include "game/tools/liquid_detector.h"
 #include "game/tools/scanning_tool.h"
@@ -158,6 +162,37 @@ Organ* BenchView::organ(OrganParams::TYPES kind, int number) const {
         if (!organ || !organ->resource || organ->resource->type != kind || organ->number != number) continue;
         for (const engine::Node* up = organ; up; up = up->get_parent())
             if (up == on_table) return organ;
+    }
+    return nullptr;
+}
+
+std::vector<Item*> BenchView::items_inside() const {
+    std::vector<Item*> items;
+    const Body* on_table = body();
+    for (engine::Node* node : tree_.get_nodes_in_group("items")) {
+        auto* item = dynamic_cast<Item*>(node);
+        if (!item || !view_holding(item)) continue;
+        for (const engine::Node* up = item; up; up = up->get_parent())
+            if (up == on_table) {
+                items.push_back(item);
+                break;
+            }
+    }
+    return items;
+}
+
+Drop* BenchView::drop_zone(const char* name) const {
+    LevelScreen* today = level();
+    engine::Node* zones = today ? today->drops.get() : nullptr;
+    auto* zone = zones ? dynamic_cast<Drop*>(zones->find_child(name)) : nullptr;
+    return zone && zone->is_visible_in_tree() ? zone : nullptr;
+}
+
+engine::Control* BenchView::upload_control(const ItemParams* file) const {
+    for (engine::Node* node : tree_.get_nodes_in_group(CauseButton::GROUP)) {
+        auto* unit = dynamic_cast<DisplayUnit*>(node);
+        const auto* offered = unit ? std::get_if<const ItemParams*>(&unit->scanned_data) : nullptr;
+        if (offered && *offered == file && unit->is_visible_in_tree()) return unit;
     }
     return nullptr;
 }

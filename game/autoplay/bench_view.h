@@ -23,6 +23,9 @@ namespace xenopsy {
 class BenchTool;
 class Body;
 class Computer;
+class Drop;
+class Item;
+struct ItemParams;
 class GameManager;
 class Insides;
 class LevelScreen;
@@ -91,7 +94,14 @@ public:
     // The insides view that holds `node`, or null.
     static const Insides* view_holding(const engine::Node* node);
 
+    // The items that lie in the body's insides views.
+    std::vector<Item*> items_inside() const;
+    // The destination zone of that name beside the table, when the day shows the zones.
+    Drop* drop_zone(const char* name) const;
+
     // --- results
+    // The shown display unit offering the data file `file` for upload.
+    engine::Control* upload_control(const ItemParams* file) const;
     // The shown controls offering `finding` as the cause: display units and diagnostic rows.
     std::vector<engine::Control*> cause_controls(const Damaged* finding) const;
 

@@ -9,6 +9,7 @@
 #include "game/autoplay/step_runner.h"
 #include "game/body/body.h"
 #include "game/body/insides.h"
+#include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
 #include "game/computer/diagnostic_unit.h"
@@ -22,6 +23,9 @@ namespace xenopsy {
 namespace {
 
 using TOOLS = DataEnums::TOOLS;
+
+constexpr const char* OBSERVATION = "Observation";
+constexpr const char* DISPOSITION = "Disposition";
 
 // The computer's finding rows choose the cause once they offer it as the display's units do.
 constexpr bool ROWS_CHOOSE_THE_CAUSE = std::is_base_of_v<CauseButton, DiagnosticUnit>;
@@ -67,6 +71,8 @@ void BodyPlanner::plan(StepRunner& runner) {
             runner.add(steps_.scan(std::string(enum_name(limb)), [this, limb] { return view_.limb(limb); }));
         }
     }
+    if (view_.tool(TOOLS::EXTRACT) && view_.drop_zone(OBSERVATION))
+        for (Item* item : view_.items_inside()) send_item(runner, *item);
     const bool chosen_is_change = chosen && dynamic_cast<const DamagedLiquids*>(chosen);
     if (view_.liquid_detector() && !record->damaged_liquids.empty() && !chosen_is_change) {
         runner.add(steps_.arm_probe());
@@ -178,6 +184,29 @@ void BodyPlanner::examine_organs_of(StepRunner& runner, LimbParams::LIMBS limb, 
             runner.add(steps_.scan(finding_name(*finding), [this, kind, number] { return view_.organ(kind, number); }));
         }
     }
+    runner.add(steps_.close_view());
+}
+
+void BodyPlanner::send_item(StepRunner& runner, Item& item) {
+    const Insides* view = BenchView::view_holding(&item);
+    if (!view) return;
+    const ItemParams* record = item.get_item_record();
+    const std::string name = record ? record->name : item.get_name();
+    const auto held = item.ref<Item>();
+    runner.add(steps_.arm(TOOLS::AUTOPSY));
+    runner.add(steps_.open_limb(view->limb));
+    // A data file is read and uploaded before it goes.
+    if (view_.tool(TOOLS::DAMAGE)) {
+        runner.add(steps_.arm(TOOLS::DAMAGE));
+        runner.add(steps_.scan(name, [held] { return held.get(); }));
+        runner.add(steps_.let_go());
+        if (record && record->type == ItemParams::TYPES::FILE) runner.add(steps_.upload(held));
+    }
+    // No item rule can be read yet: what the body carried goes to observation, or on
+    // purpose to disposition.
+    runner.add(steps_.arm(TOOLS::EXTRACT));
+    runner.add(steps_.pick(item.ref<TableObject>(), name));
+    runner.add(steps_.send(item.ref<TableObject>(), random_.chance(mistakes_) ? DISPOSITION : OBSERVATION, name));
     runner.add(steps_.close_view());
 }
 

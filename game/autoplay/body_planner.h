@@ -21,6 +21,7 @@ namespace xenopsy {
 
 class BenchView;
 class Body;
+class Item;
 class StepRunner;
 struct BodyParams;
 struct CaseParams;
@@ -46,6 +47,8 @@ private:
     std::vector<engine::NodeRef<engine::Node2D>> dirt_on(const Body& body) const;
     // The limbs worth opening: those holding a harmed organ.
     std::vector<LimbParams::LIMBS> limbs_to_open(const BodyParams& body) const;
+    // Opens the view `item` lies in, reads it (uploading a data file) and sends it to a zone.
+    void send_item(StepRunner& runner, Item& item);
     // The steps that bring `finding` onto the display, scanned last.
     void examine(StepRunner& runner, const Damaged& finding);
     void examine_organs_of(StepRunner& runner, LimbParams::LIMBS limb, const Damaged* skipped);

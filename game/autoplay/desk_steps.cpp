@@ -1,17 +1,21 @@
 #include "game/autoplay/desk_steps.h"
 
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area2d.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drag_drop.h"
 #include "game/autoplay/aim.h"
 #include "game/autoplay/bench_view.h"
 #include "game/autoplay/pointer_driver.h"
 #include "game/body/body.h"
 #include "game/body/insides.h"
+#include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/computer/computer.h"
 #include "game/computer/computer_tool.h"
@@ -21,6 +25,7 @@
 #include "game/tools/bench_tool.h"
 #include "game/tools/cleaning_tool.h"
 #include "game/tools/damage_detector.h"
+#include "game/tools/drop.h"
 #include "game/tools/liquid_detector.h"
 #include "game/tools/tag.h"
 #include "game/tools/time_detector.h"
@@ -62,6 +67,9 @@ DeskSteps::DeskSteps(BenchView& view, PointerDriver& driver, Aim& aim, engine::R
     : view_(view), driver_(driver), aim_(aim), random_(random) {}
 
 bool DeskSteps::click_alone(const engine::Node* thing) {
+    // Inside a limb, only while its view is open.
+    const Insides* view = BenchView::view_holding(thing);
+    if (view && (!view->is_opened || !view->is_visible())) return false;
     const engine::Area2D* area = BenchView::area_of(thing);
     const auto at = area ? aim_.at_area(*area, view_.areas_in("scanable")) : std::nullopt;
     if (at) driver_.click(*at);
@@ -118,12 +126,15 @@ AutoplayStep DeskSteps::open_limb(LimbParams::LIMBS limb) {
 }
 
 AutoplayStep DeskSteps::close_view() {
-    // By Escape or by the view's close control.
+    // By Escape or by the view's close control; done once the view has slid back to rest,
+    // since one reopened while it still slides away ends up hidden.
     const bool by_key = random_.chance(0.5);
-    return {"close the insides view", "every insides view to close",
-            [this, by_key] {
+    auto closing = std::make_shared<engine::NodeRef<Insides>>();
+    return {"close the insides view", "the insides view to close and slide back to rest",
+            [this, by_key, closing] {
                 Insides* open = view_.open_view();
                 if (!open) return true;
+                *closing = open->ref<Insides>();
                 if (by_key) {
                     driver_.key(engine::Key::Escape);
                     return true;
@@ -133,7 +144,10 @@ AutoplayStep DeskSteps::close_view() {
                 if (at) driver_.click(*at);
                 return bool(at);
             },
-            [this] { return !view_.open_view(); }};
+            [this, closing] {
+                const Insides* closed = closing->get();
+                return !view_.open_view() && (!closed || !closed->is_down);
+            }};
 }
 
 bool DeskSteps::shows_findings_of(const engine::Node& object) const {
@@ -202,6 +216,51 @@ AutoplayStep DeskSteps::read_time(const Damaged* finding) {
                 return dial &&
                        std::abs(dial->get_angle() - TimeDetector::angle_of(finding->how_long)) < DIAL_TOLERANCE_DEGREES;
             }};
+}
+
+AutoplayStep DeskSteps::upload(engine::NodeRef<Item> item) {
+    return {"upload the data file", "the display's file unit to show it uploaded",
+            [this, item] {
+                const ItemParams* file = item ? item->get_item_record() : nullptr;
+                const engine::Control* unit = view_.upload_control(file);
+                const auto at = unit ? aim_.at_control(*unit) : std::nullopt;
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [this, item] {
+                const ItemParams* file = item ? item->get_item_record() : nullptr;
+                const auto* unit = dynamic_cast<const engine::BaseButton*>(view_.upload_control(file));
+                return unit && unit->is_disabled();
+            }};
+}
+
+AutoplayStep DeskSteps::let_go() {
+    // A press on an item starts a drag of its record that nothing takes: a click lets it go.
+    return {"let go of the dragged record", "the record's drag to end",
+            [this] {
+                if (!engine::DragDrop::of(view_.tree()).is_dragging()) return true;
+                driver_.click(driver_.pointer());
+                return true;
+            },
+            [this] { return !engine::DragDrop::of(view_.tree()).is_dragging(); }};
+}
+
+AutoplayStep DeskSteps::pick(engine::NodeRef<TableObject> thing, std::string name) {
+    return {"pick " + name, name + " to lift off its slot",
+            [this, thing] { return thing && view_.is_armed(TOOLS::EXTRACT) && click_alone(thing.get()); },
+            [thing] { return thing && thing->is_selected(); }};
+}
+
+AutoplayStep DeskSteps::send(engine::NodeRef<TableObject> thing, const char* zone, std::string name) {
+    return {"send " + name + " to " + zone, name + " to float in " + zone,
+            [this, thing, zone] {
+                const Drop* target = view_.drop_zone(zone);
+                if (!thing || !thing->is_selected() || !target || !target->get_area()) return false;
+                const auto at = aim_.at_area(*target->get_area());
+                if (at) driver_.click(*at);
+                return bool(at);
+            },
+            [thing, zone] { return thing && thing->lies_in(zone) && !thing->is_teleporting; }};
 }
 
 AutoplayStep DeskSteps::raise_computer() {

@@ -22,7 +22,9 @@ namespace xenopsy {
 
 class Aim;
 class BenchView;
+class Item;
 class PointerDriver;
+class TableObject;
 struct CaseParams;
 struct Damaged;
 
@@ -47,6 +49,16 @@ public:
     AutoplayStep press_finding(const Damaged* finding, std::string name);
     // Waits until the dial shows the time of `finding`.
     AutoplayStep read_time(const Damaged* finding);
+
+    // Ends the drag of a record that a press on an item began.
+    AutoplayStep let_go();
+    // Presses UPLOAD on the display's unit of the data file `item` holds.
+    AutoplayStep upload(engine::NodeRef<Item> item);
+
+    // --- organs and items
+    // Picks `thing` with the armed tongs and sends it into the zone named `zone`.
+    AutoplayStep pick(engine::NodeRef<TableObject> thing, std::string name);
+    AutoplayStep send(engine::NodeRef<TableObject> thing, const char* zone, std::string name);
 
     // --- the computer
     AutoplayStep raise_computer();

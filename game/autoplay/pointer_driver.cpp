@@ -8,6 +8,8 @@ void PointerDriver::pause(int frames) {
     if (frames > 0) acts_.push_back({Act::Kind::Pause, {}, engine::MouseButton::None, engine::Key::None, frames});
 }
 
+engine::Vec2 PointerDriver::pointer() const { return harness_.pointer(); }
+
 void PointerDriver::move(engine::Vec2 to) {
     acts_.push_back({Act::Kind::Move, to});
     pause(SETTLE_FRAMES);

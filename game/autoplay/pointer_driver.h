@@ -30,6 +30,8 @@ public:
     void key(engine::Key key);
     void hold_key(engine::Key key, int frames);
 
+    // Where the pointer is now.
+    engine::Vec2 pointer() const;
     // Nothing left to play.
     bool is_idle() const { return acts_.empty(); }
     // Gives this frame's input to the game; called once before each frame.
