@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "app/engine_services.h"
 #include "app/game_start.h"
@@ -32,6 +33,14 @@ bool show_frame(engine::Renderer& renderer, engine::SceneTree& tree, std::chrono
     return true;
 }
 
+// Seconds of processor time the main thread has used: what computing the frames cost,
+// whatever else the machine is running.
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 int play_autoplay(const Options& options) {
@@ -45,6 +54,7 @@ int play_autoplay(const Options& options) {
                           {options.autoplay_mistakes, options.seed.value_or(harness.tree().random().current_seed())});
     const double limit = options.seconds.value_or(MAX_DAY_SECONDS);
     const auto started = std::chrono::steady_clock::now();
+    const double cpu_started = thread_seconds();
     auto due = started;
     int64_t frames = 0;
     while (!bot.is_finished() && !bot.has_failed() && frames * FRAME_SECONDS < limit) {
@@ -58,6 +68,7 @@ int play_autoplay(const Options& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double played = double(frames) * FRAME_SECONDS;
+    const double cpu = thread_seconds() - cpu_started;
 
     if (!options.screenshot.empty()) {
         renderer->render(harness.tree());
@@ -73,9 +84,11 @@ int play_autoplay(const Options& options) {
         std::fprintf(stderr, "AUTOPLAY FAILED: day %d did not end within %g s of play\n", day, MAX_DAY_SECONDS);
         return 1;
     }
-    std::printf("autoplay: day %d %s: %d bodies, %.1f s of play in %.3f s, %.0fx real time\n", day,
-                ended ? "played to its end" : "stopped", bot.get_bodies_started(), played, wall,
-                wall > 0 ? played / wall : 0.0);
+    std::printf(
+        "autoplay: day %d %s: %d bodies, %.1f s of play in %.3f s (%.3f s of processor time), %.0fx real "
+        "time (%.0fx by processor time)\n",
+        day, ended ? "played to its end" : "stopped", bot.get_bodies_started(), played, wall, cpu,
+        wall > 0 ? played / wall : 0.0, cpu > 0 ? played / cpu : 0.0);
     return 0;
 }
 
