@@ -1,12 +1,10 @@
-// Frame cost of the level screen through our Renderer, against a bare SDL loop drawing
-// the same pictures (every sprite and picture rectangle the frame shows, at the size it
-// shows them, with the same tints) in the same run; the ratios are printed at the end
-// (five interleaved repeats by default). Two frames: day 0 with the first table in the
-// middle and the ceiling light on, and day 4 with the damage detector armed, the display
-// full of a limb's findings and the dial turned. Texts and flat boxes are left out of
-// the bare loop: a few small items on day 0, the display's units and header on day 4.
-#include "game/screens/level_screen.h"
-
+// Frame cost of the level screen of day 0 with the first table in the middle and the
+// ceiling light on, its destination zones shown and a disposal tag on the body (as
+// later days have them), through our Renderer, against a bare SDL loop drawing the same
+// pictures (every sprite and picture rectangle the frame shows, at the size it shows
+// them, with the same tints) in the same run; the ratio is printed at the end
+// (five interleaved repeats by default). Texts
+// and flat boxes are left out of the bare loop: they are a few small items here.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "bare_pictures.h"
 #include "bench_report.h"
 #include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
@@ -28,18 +25,18 @@
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
 #include "engine/ui/texture_rect.h"
-#include "game/body/body.h"
-#include "game/records/body_params.h"
+#include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
-#include "game/tools/display.h"
+#include "game/tools/toe_tag.h"
 
 using namespace engine;
 
 namespace {
 
-// A working day after its first pull, two seconds on: the table in, the light up.
-std::unique_ptr<Harness> day_world(int day) {
+// Day 0 after its first pull, two seconds on: the table in, the light up, the zones
+// beside it and the body tagged.
+std::unique_ptr<Harness> level_world() {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
     SceneTree& tree = harness->tree();
@@ -49,33 +46,25 @@ std::unique_ptr<Harness> day_world(int day) {
     tree.add_service(std::make_unique<FontLibrary>());
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, day});
+    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
+    day.items = true;
+    std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
+    if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
+        tag->_on_pressed();
+    harness->advance(1);
     return harness;
 }
 
-std::unique_ptr<Harness> level_world() { return day_world(0); }
-
-// Day 4's first body, the detector armed by its key and both of the body's limb
-// findings on the display under the torso's header, the dial on the first one's time.
-std::unique_ptr<Harness> display_world() {
-    auto harness = day_world(4);
-    harness->key_press(Key::Num1);
-    harness->advance(0.6);
-    auto* level = xenopsy::LevelScreen::find(*harness->root());
-    auto* display = dynamic_cast<xenopsy::Display*>(level->get_tool(xenopsy::DataEnums::TOOLS::DISPLAY));
-    const xenopsy::BodyParams* body = level->get_current_body();
-    xenopsy::ScanFindings findings;
-    for (const auto& harm : body->damaged_limbs) findings.push_back(harm.get());
-    Node* torso = level->BODY->find_child("TORSO_1");
-    display->display_data(xenopsy::DataEnums::TOOLS::DAMAGE, findings, torso);
-    xenopsy::Global::of(harness->tree()).time_detected.emit(body->damaged_limbs.front().get());
-    harness->advance(1.5);
-    return harness;
-}
-
-using bench::Picture;
+// One picture of the frame as the bare loop draws it.
+struct Picture {
+    SDL_Texture* texture;
+    SDL_Rect dest;
+    Color tint;
+};
 
 // The pictures the frame shows, rasterised at the size drawn, in draw order.
 std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
@@ -103,36 +92,43 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     return out;
 }
 
-void renderer_frames(benchmark::State& state, Harness& harness) {
+void BM_LevelScreenRenderer(benchmark::State& state) {
+    auto harness = level_world();
     auto renderer = Renderer::create_headless();
     for (auto _ : state) {
-        renderer->render(harness.tree());
+        renderer->render(harness->tree());
         renderer->present();
     }
 }
 
-void bare_frames(benchmark::State& state, Harness& harness) {
-    bench::run_bare_loop(state, BLACK,
-                         [&](SDL_Renderer* renderer) { return frame_pictures(harness.tree(), renderer); });
+void BM_LevelScreenBareSdl(benchmark::State& state) {
+    auto harness = level_world();
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+    const std::vector<Picture> pictures = frame_pictures(harness->tree(), renderer);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Picture& p : pictures) {
+            SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
+            SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
+            SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    state.counters["pictures"] = double(pictures.size());
+    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
 }
-
-void BM_LevelScreenRenderer(benchmark::State& state) { renderer_frames(state, *level_world()); }
-void BM_LevelScreenBareSdl(benchmark::State& state) { bare_frames(state, *level_world()); }
-void BM_LevelDisplayRenderer(benchmark::State& state) { renderer_frames(state, *display_world()); }
-void BM_LevelDisplayBareSdl(benchmark::State& state) { bare_frames(state, *display_world()); }
 
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBareSdl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelDisplayRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelDisplayBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     bench::RatioReporter reporter;
-    return bench::run(argc, argv,
-                      {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"},
-                       {"Level screen, full display", "BM_LevelDisplayRenderer", "BM_LevelDisplayBareSdl"}},
-                      reporter);
+    return bench::run(argc, argv, {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"}}, reporter);
 }

@@ -103,12 +103,12 @@ void CaseFiles::_update_list() {
 void CaseFiles::show_cards() {
     for (NewCaseCard* card : get_cards()) card->queue_free();
     int index = 0;
-    for (const auto& found : lost_array) {
-        if (std::find(found_array.begin(), found_array.end(), found) != found_array.end()) continue;
+    for (const auto& offered : lost_array) {
+        if (std::find(found_array.begin(), found_array.end(), offered) != found_array.end()) continue;
         auto card = std::make_unique<NewCaseCard>(layout_, resources_);
         const engine::Vec2 step = layout_.card.size + layout_.gap;
         card->set_position({float(index % layout_.columns) * step.x, float(index / layout_.columns) * step.y});
-        card->resource = found;
+        card->resource = offered;
         list_->add_child(std::move(card));
         ++index;
     }

@@ -27,8 +27,6 @@ namespace xenopsy {
 
 namespace {
 
-// Texts whose length varies with the case or the language fit their width; captions
-// and short values do too, so that no language spills.
 constexpr const char* PICTURES[] = {"Photo", "ColorIcon", "HeightIcon", "FeaturePicture", "OccupationIcon"};
 constexpr std::pair<const char*, const TextKey*> CAPTIONS[] = {
     {"SpeciesCaption", &NewCaseCard::CASE_SPECIES},  {"ColorCaption", &NewCaseCard::CASE_COLOR},
@@ -48,6 +46,19 @@ const DayParams* today(const engine::Node& from) {
     const Data& data = Data::of(from);
     const int day = GameManager::of(from).CURRENT_DAY;
     return day >= 0 && size_t(day) < data.DAYS.size() ? &data.DAYS[size_t(day)] : nullptr;
+}
+
+// The copy marker of a drag that ended on nothing, fading out at the pointer.
+void fade_marker(engine::DragDrop& drag, const std::shared_ptr<engine::Texture>& picture, engine::Vec2 size) {
+    engine::SceneTree& tree = *drag.get_tree();
+    auto* marker = engine::UiOverlay::of(tree).make_child<engine::TextureRect>("FadingMarker", picture);
+    marker->set_expand(true);
+    marker->set_stretch_mode(engine::StretchMode::Scale);
+    marker->set_mouse_filter(engine::MouseFilter::Ignore);
+    marker->set_rect({engine::InputRouter::of(tree).pointer() - size * 0.5f, size});
+    auto tween = engine::create_tween(marker);
+    tween->tween_property(marker, "modulate:a", 0.0f, NewCaseCard::PREVIEW_FADE_SECONDS);
+    tween->tween_callback([marker] { marker->queue_free(); });
 }
 
 bool has_any_hint(const DayParams& day) {
@@ -87,6 +98,7 @@ NewCaseCard::NewCaseCard(const CaseFilesLayout& tab, engine::Resources* resource
         rect->set_mouse_filter(engine::MouseFilter::Ignore);
     }
     picture("OccupationIcon")->set_self_modulate(layout_.occupation_tint);
+    // Every text fits its width, in any language: a long one comes down from its size.
     auto add_label = [this](const char* name, engine::Color color) {
         const CardField& field = layout_.field(name);
         auto* text = make_child<engine::AutoSizeLabel>(name);
@@ -314,39 +326,26 @@ void NewCaseCard::gui_input(engine::InputEvent& event) {
 
 void NewCaseCard::start_drag() {
     if (!scanned_data) return;
-    auto marker = std::make_unique<engine::TextureRect>("CopyMarker");
-    if (resources_ && !preview_image_.empty()) marker->set_texture(resources_->load_texture(preview_image_));
+    const auto picture = resources_ && !preview_image_.empty() ? resources_->load_texture(preview_image_) : nullptr;
+    auto marker = std::make_unique<engine::TextureRect>("CopyMarker", picture);
     marker->set_expand(true);
     marker->set_stretch_mode(engine::StretchMode::Scale);
     marker->set_rect({preview_size_ * -0.5f, preview_size_});
     const std::any data = std::shared_ptr<const CaseParams>(scanned_data);
     if (ComputerLink* link = ComputerLink::of(this)) return link->start_drag(data, std::move(marker));
     // Without the computer's own drag the engine's carries the case, showing the grab
-    // cursor where it cannot land; when it ends the marker fades where it was let go.
+    // cursor where it cannot land. The drag outlives a card freed meanwhile: when it
+    // ends, its own cursor comes back and the marker fades where it was let go.
     engine::DragDrop& drag = engine::DragDrop::of(*get_tree());
-    const std::string cursor_before = drag.refuse_cursor;
-    drag.refuse_cursor = REFUSED_CURSOR;
     drag.drag_ended.connect(
-        this,
-        [this, cursor_before](bool) {
-            engine::DragDrop::of(*get_tree()).refuse_cursor = cursor_before;
-            fade_marker();
+        &drag,
+        [&drag, cursor = drag.refuse_cursor, picture, size = preview_size_](bool) {
+            drag.refuse_cursor = cursor;
+            if (picture) fade_marker(drag, picture, size);
         },
         engine::ConnectFlags::OneShot);
+    drag.refuse_cursor = REFUSED_CURSOR;
     force_drag(data, std::move(marker));
-}
-
-void NewCaseCard::fade_marker() {
-    if (!resources_ || preview_image_.empty()) return;
-    auto* marker = engine::UiOverlay::of(*get_tree())
-                       .make_child<engine::TextureRect>("FadingMarker", resources_->load_texture(preview_image_));
-    marker->set_expand(true);
-    marker->set_stretch_mode(engine::StretchMode::Scale);
-    marker->set_mouse_filter(engine::MouseFilter::Ignore);
-    marker->set_rect({engine::InputRouter::of(*get_tree()).pointer() - preview_size_ * 0.5f, preview_size_});
-    auto tween = engine::create_tween(marker);
-    tween->tween_property(marker, "modulate:a", 0.0f, PREVIEW_FADE_SECONDS);
-    tween->tween_callback([marker] { marker->queue_free(); });
 }
 
 }  // namespace xenopsy

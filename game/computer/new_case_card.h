@@ -77,7 +77,6 @@ private:
     void show_characteristics();
 
     void start_drag();
-    void fade_marker();
     void update_look();
 
     engine::Label* label(const std::string& name) const;

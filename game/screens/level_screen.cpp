@@ -149,8 +149,8 @@ void LevelScreen::build() {
     add_bench_tool(std::make_unique<AutopsyTool>(resources_));
     add_bench_tool(std::make_unique<ExtractionTool>(resources_));
     add_bench_tool(std::make_unique<CleaningTool>(resources_));
-    add_toe_tags();
     build_detectors();
+    add_toe_tags();
     add_marker(this, "ComputerSpot", layout_.computer);
     add_marker(this, "InsidesPosition", layout_.insides_position);
     auto* camera = make_child<engine::Control>("Camera");

@@ -47,9 +47,9 @@ class LevelManager;
 class Lever;
 class AutopsyTool;
 class BenchTool;
+class CleaningTool;
 class DamageDetector;
 class Display;
-class CleaningTool;
 class ExtractionTool;
 class ReportTool;
 
@@ -162,8 +162,8 @@ private:
     int level_count() const;
     AutopsyTool* autopsy_tool() const;
     ExtractionTool* extraction_tool() const;
-    DamageDetector* damage_detector() const;
     CleaningTool* cleaning_tool() const;
+    DamageDetector* damage_detector() const;
 
     LevelLayout layout_;
     // Today, when populate_day filled it.

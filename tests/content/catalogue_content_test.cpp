@@ -63,8 +63,8 @@ namespace {
 // cursors and the clips.
 struct PlantedFault : PlantedContent {
     void SetUp() override {
-        copy_in({"catalogue", "game.json", "audio", "layouts/screens", "layouts/bodies", "locale", "ui",
-                 "images/cursors", "videos", "days"});
+        copy_in({"catalogue", "game.json", "audio", "layouts/screens", "layouts/bodies", "layouts/computer", "locale",
+                 "ui", "images/cursors", "videos", "days"});
     }
 };
 

@@ -16,8 +16,10 @@
 #include "engine/ui/drag_drop.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
+#include "game/body/body.h"
 #include "game/computer/new_case_card.h"
 #include "game/report/blank_space.h"
+#include "game/singletons/data.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -152,6 +154,26 @@ TEST_F(CaseFilesTest, ALevelThatPresetsTheIdentityLeavesTheCardsAndTheAnswerAlon
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(CaseFilesTest, TheBodysOwnCardShowsTheFeatureTheBodyGaveItself) {
+    // Day 5 is the first with random features; its bodies bring none of their own.
+    constexpr int FIRST_FEATURE_DAY = 5;
+    content.catalogue.DAYS.at(FIRST_FEATURE_DAY).case_feature = true;
+    open(FIRST_FEATURE_DAY);
+    int featured = 0;
+    for (size_t body = 0; body < level().current_day->levels.size(); ++body) {
+        pull();
+        ASSERT_TRUE(level().BODY && level().level->body->features.empty());
+        EXPECT_EQ(cases->correct->feature, level().BODY->r_feature) << "body " << body;
+        EXPECT_EQ(cases->correct->feature_limb, level().BODY->r_limb) << "body " << body;
+        if (level().BODY->r_feature == FeatureParams::TYPES::NONE) continue;
+        ++featured;
+        const NewCaseCard* own = cards().at(size_t(correct_place()));
+        const std::string shown = Data::of(harness->tree()).tr(enum_name(level().BODY->r_feature));
+        EXPECT_EQ(own->find_child_as<engine::Label>("Feature", false)->get_text(), shown);
+    }
+    EXPECT_GT(featured, 0) << "no body of the day drew a feature: the check above saw none";
+}
+
 TEST_F(CaseFilesTest, ADraggedCardCarriesItsCaseAndLosesNothingWhereNothingTakesIt) {
     open(GENERATED_POOL_DAY);
     pull();
@@ -177,7 +199,19 @@ TEST_F(CaseFilesTest, ADraggedCardCarriesItsCaseAndLosesNothingWhereNothingTakes
     ASSERT_TRUE(marker);
     frames(60);
     EXPECT_FALSE(engine::UiOverlay::of(harness->tree()).find_child("FadingMarker", false));
-    EXPECT_NE(drag.refuse_cursor, NewCaseCard::REFUSED_CURSOR) << "the engine's own cursor is back";
+    const std::string own_cursor = drag.refuse_cursor;
+    EXPECT_NE(own_cursor, NewCaseCard::REFUSED_CURSOR) << "the engine's own cursor is back";
+
+    // A drag that outlives its card: the next body's cards replace it meanwhile.
+    const engine::NodeRef<NewCaseCard> dragged(card);
+    harness->mouse_press(on_card);
+    harness->mouse_move(on_card + engine::Vec2{20, 10});
+    ASSERT_TRUE(drag.is_dragging());
+    pull();
+    EXPECT_FALSE(dragged.get());
+    harness->mouse_release(away);
+    EXPECT_FALSE(drag.is_dragging());
+    EXPECT_EQ(drag.refuse_cursor, own_cursor);
 }
 
 }  // namespace
