@@ -17,6 +17,7 @@
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 #include "game/body/body.h"
+#include "game/computer/computer.h"
 #include "game/computer/new_case_card.h"
 #include "game/report/blank_space.h"
 #include "game/singletons/data.h"
@@ -33,6 +34,7 @@ struct CaseFilesTest : WorkdayWorld {
     // Day `day` with the tab over the level screen, as the computer's screen shows it.
     void open(int day) {
         start(day);
+        without_computer_tab();
         engine::FaultLog log;
         const CaseFilesLayout layout = load_case_files_layout(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
         ASSERT_TRUE(log.empty());
@@ -40,6 +42,11 @@ struct CaseFilesTest : WorkdayWorld {
         cases = layer->make_child<CaseFiles>(layout, harness->tree().find_service<engine::Resources>());
         cases->set_position({350, 130});
         global().identity_selected.connect([this](const CaseParams* chosen) { announced.push_back(chosen); });
+    }
+    // This tab stands alone: the one on the computer's screen would build a second pool.
+    void without_computer_tab() {
+        engine::Node& panel = level().get_computer().get_tab_panel(Computer::TOP_TABS::CASES);
+        if (engine::Node* own = panel.find_child(CaseFiles::NODE_NAME, false)) own->queue_free();
     }
     void pull() {
         global().lever_pressed.emit();
@@ -71,6 +78,7 @@ TEST_F(CaseFilesTest, AGeneratedPoolOffersFourCardsWithTheBodysOwnCaseAnywhere) 
         // The same day again, from its first body.
         manager().change_scene(manager().LEVEL_SCENE, false);
         frames(1);
+        without_computer_tab();
         pull();
         ASSERT_EQ(cards().size(), 4u) << "day " << day;
         const int place = correct_place();
