@@ -6,9 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/texture.h"
+#include "engine/scene2d/draw_order.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/ui/texture_rect.h"
 
 namespace bench {
 
@@ -17,6 +23,33 @@ struct Picture {
     SDL_Rect dest;
     engine::Color tint;
 };
+
+// Every sprite and picture rectangle the tree draws, rasterised at the size drawn, in
+// draw order (texts and flat boxes are left out).
+inline std::vector<Picture> draw_order_pictures(engine::SceneTree& tree, SDL_Renderer* renderer) {
+    std::vector<Picture> out;
+    for (const engine::DrawEntry& entry : engine::collect_draw_order(tree)) {
+        std::shared_ptr<engine::Texture> texture;
+        engine::Rect2 local;
+        if (auto* sprite = dynamic_cast<engine::Sprite2D*>(entry.item); sprite && sprite->get_texture()) {
+            texture = sprite->get_texture();
+            local = {texture->size() * -0.5f + sprite->get_offset(), texture->size()};
+        } else if (auto* rect = dynamic_cast<engine::TextureRect*>(entry.item); rect && rect->get_texture()) {
+            texture = rect->get_texture();
+            local = rect->get_draw_rect();
+        }
+        if (!texture) continue;
+        const engine::Vec2 from = entry.transform.xform(local.position);
+        const engine::Vec2 size = local.size * entry.transform.scale();
+        const int w = int(size.x + 0.5f), h = int(size.y + 0.5f);
+        if (w <= 0 || h <= 0) continue;
+        engine::SurfacePtr surface = texture->render_region_at({{}, texture->size()}, w, h);
+        SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer, surface.get());
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        out.push_back({sdl, {int(from.x), int(from.y), w, h}, entry.modulate});
+    }
+    return out;
+}
 
 // Runs the benchmark's frames over the pictures `make` readies for the canvas' renderer.
 inline void run_bare_loop(benchmark::State& state, engine::Color clear,

@@ -1,13 +1,17 @@
-// Frame cost of the level screen of day 0 with the first table in the middle and the
-// ceiling light on, its destination zones shown and a disposal tag on the body (as
-// later days have them), through our Renderer, against a bare SDL loop drawing the same
-// pictures (every sprite and picture rectangle the frame shows, at the size it shows
-// them, with the same tints) in the same run; the ratio is printed at the end
-// (five interleaved repeats by default). Texts
-// and flat boxes are left out of the bare loop: they are a few small items here.
+// Frame cost of the level screen, through our Renderer, against a bare SDL loop drawing
+// the same pictures (every sprite and picture rectangle the frame shows, at the size it
+// shows them, with the same tints, and its translucent fills) in the same run; the
+// ratios are printed at the end (five interleaved repeats by default). Two frames:
+// day 0 with its first table in the middle, the ceiling light on, its destination
+// zones shown and a disposal tag on the body (as later days have them), and the game's
+// representative frame, a seven-limbed body on the table with marks, a severed limb
+// (a hologram, its loose copy in the tray), a data file inside, and its torso's insides
+// view open over the dimmed room. Texts and flat boxes (the limb buttons) are left out
+// of the bare loop, and it draws the hologram limb as a plain picture.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +28,10 @@
 #include "engine/testing/harness.h"
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
+#include "game/body/insides.h"
+#include "game/body/limb.h"
 #include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
@@ -35,8 +42,8 @@ using namespace engine;
 namespace {
 
 // Day 0 after its first pull, two seconds on: the table in, the light up, the zones
-// beside it and the body tagged.
-std::unique_ptr<Harness> level_world() {
+// beside it and the body tagged; `adjust` may change the content first.
+std::unique_ptr<Harness> level_world(const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
     SceneTree& tree = harness->tree();
@@ -50,6 +57,7 @@ std::unique_ptr<Harness> level_world() {
     xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
     day.items = true;
     std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+    if (adjust) adjust(content);
     xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
@@ -59,7 +67,38 @@ std::unique_ptr<Harness> level_world() {
     return harness;
 }
 
-// One picture of the frame as the bare loop draws it.
+std::shared_ptr<xenopsy::DamagedLimbs> harm(xenopsy::LimbParams::LIMBS limb, xenopsy::DamageTypes::TYPES damage) {
+    auto record = std::make_shared<xenopsy::DamagedLimbs>();
+    record->limb = limb;
+    record->damage = damage;
+    return record;
+}
+
+// The Droqeen of seven limbs as day 0's first body: a frostbite, a shot and a stab, its
+// first arm cut off and laid in the tray, a data file in the torso; the torso's view open.
+std::unique_ptr<Harness> body_world() {
+    using L = xenopsy::LimbParams::LIMBS;
+    using D = xenopsy::DamageTypes::TYPES;
+    auto harness = level_world([](xenopsy::GameContent& content) {
+        auto body = std::make_shared<xenopsy::BodyParams>();
+        body->alien = xenopsy::AlienParams::RACES::DROQEEN;
+        body->damaged_limbs = {harm(L::TORSO_1, D::FROSTBITTEN), harm(L::HEAD_1, D::LASER_SHOT),
+                               harm(L::LEG_2, D::METAL_STABBED), harm(L::ARM_1, D::SEVERED)};
+        body->limbs = {L::ARM_1};
+        body->items_inside[L::TORSO_1] = content.catalogue.ITEMS.at("courier_log");
+        content.catalogue.DAYS.at(0).levels.begin()->second.body = body;
+    });
+    for (Node* node : harness->tree().get_nodes_in_group(xenopsy::Insides::GROUP)) {
+        auto* view = static_cast<xenopsy::Insides*>(node);
+        auto* limb = dynamic_cast<xenopsy::Limb*>(view->get_parent());
+        // The body's own torso, not a loose limb's.
+        if (limb && limb->limb == L::TORSO_1 && limb->get_parent()->get_name() == "Scene") view->show_insides();
+    }
+    harness->advance(1);
+    return harness;
+}
+
+// One picture of the frame as the bare loop draws it: a texture, or a fill where it has none.
 struct Picture {
     SDL_Texture* texture;
     SDL_Rect dest;
@@ -78,6 +117,12 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
         } else if (auto* rect = dynamic_cast<TextureRect*>(entry.item); rect && rect->get_texture()) {
             texture = rect->get_texture();
             local = rect->get_draw_rect();
+        } else if (auto* fill = dynamic_cast<ColorRect*>(entry.item)) {
+            const Color color = fill->get_color() * entry.modulate;
+            const Vec2 from = entry.transform.xform({0, 0});
+            const Vec2 size = fill->get_size() * entry.transform.scale();
+            if (color.a > 0) out.push_back({nullptr, {int(from.x), int(from.y), int(size.x), int(size.y)}, color});
+            continue;
         }
         if (!texture) continue;
         const Vec2 from = entry.transform.xform(local.position);
@@ -92,24 +137,28 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     return out;
 }
 
-void BM_LevelScreenRenderer(benchmark::State& state) {
-    auto harness = level_world();
+void renderer_loop(benchmark::State& state, Harness& world) {
     auto renderer = Renderer::create_headless();
     for (auto _ : state) {
-        renderer->render(harness->tree());
+        renderer->render(world.tree());
         renderer->present();
     }
 }
 
-void BM_LevelScreenBareSdl(benchmark::State& state) {
-    auto harness = level_world();
+void bare_loop(benchmark::State& state, Harness& world) {
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-    const std::vector<Picture> pictures = frame_pictures(harness->tree(), renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const std::vector<Picture> pictures = frame_pictures(world.tree(), renderer);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Picture& p : pictures) {
+            if (!p.texture) {
+                SDL_SetRenderDrawColor(renderer, p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8());
+                SDL_RenderFillRect(renderer, &p.dest);
+                continue;
+            }
             SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
             SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
             SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
@@ -117,18 +166,29 @@ void BM_LevelScreenBareSdl(benchmark::State& state) {
         SDL_RenderFlush(renderer);
     }
     state.counters["pictures"] = double(pictures.size());
-    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    for (const Picture& p : pictures)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(canvas);
 }
 
+void BM_LevelScreenRenderer(benchmark::State& state) { renderer_loop(state, *level_world()); }
+void BM_LevelScreenBareSdl(benchmark::State& state) { bare_loop(state, *level_world()); }
+void BM_BodyFrameRenderer(benchmark::State& state) { renderer_loop(state, *body_world()); }
+void BM_BodyFrameBareSdl(benchmark::State& state) { bare_loop(state, *body_world()); }
+
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyFrameRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyFrameBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     bench::RatioReporter reporter;
-    return bench::run(argc, argv, {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"}}, reporter);
+    return bench::run(argc, argv,
+                      {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"},
+                       {"Body on the table, view open", "BM_BodyFrameRenderer", "BM_BodyFrameBareSdl"}},
+                      reporter);
 }

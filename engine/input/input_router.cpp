@@ -73,6 +73,7 @@ bool InputRouter::push(InputEvent& event) {
     if (event.is_mouse()) {
         pointer_ = event.position;
         has_pointer_ = true;
+        button_mask_ = event.button_mask;
         update_hover();
     }
     tree_.dispatch_input(event);

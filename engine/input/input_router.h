@@ -36,6 +36,8 @@ public:
     // Canvas position of the pointer, from the last mouse event.
     Vec2 pointer() const { return pointer_; }
     bool has_pointer() const { return has_pointer_; }
+    // Whether the button is down, as of the last mouse event.
+    bool is_mouse_button_held(MouseButton button) const { return (button_mask_ & InputEvent::button_bit(button)) != 0; }
 
     // --- picking, topmost first
     // Non-ignoring controls whose visible, unclipped shape holds the point.
@@ -69,6 +71,7 @@ private:
     SceneTree& tree_;
     Vec2 pointer_;
     bool has_pointer_ = false;
+    uint8_t button_mask_ = 0;
     bool updating_hover_ = false;
     NodeRef<Control> hovered_control_;
     std::vector<NodeRef<Area2D>> hovered_areas_;

@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "engine/content/content_reader.h"
+#include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/testing/harness.h"
+#include "engine/time/animation_player.h"
+#include "engine/time/property.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -30,7 +33,10 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     {"wait_for", Kind::WaitFor},
     {"expect_node", Kind::ExpectNode},
     {"expect_no_node", Kind::ExpectNoNode},
+    {"expect_hidden", Kind::ExpectHidden},
     {"expect_text", Kind::ExpectText},
+    {"expect_value", Kind::ExpectValue},
+    {"expect_animation", Kind::ExpectAnimation},
     {"expect_quit", Kind::ExpectQuit},
     {"expect_group", Kind::ExpectGroup},
     {"screenshot", Kind::Screenshot},
@@ -48,6 +54,8 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 constexpr Limits<double> SECONDS{0, 3600};
 // Canvas points: a few canvases either way.
 constexpr Limits<float> POINT{-100000, 100000};
+// A value a scenario expects: any a tween sets in play.
+constexpr Limits<float> VALUE{-1000000, 1000000};
 // Frames a hold or drag lasts: up to the longest step.
 constexpr Limits<int> FRAMES{1, 3600 * 60};
 // Members of a group: far past any one screen.
@@ -56,6 +64,18 @@ constexpr Limits<int> MEMBERS{0, 1'000'000};
 // Reads a node path: text that is not empty.
 void read_path(ContentReader& value, std::string& out) {
     if (value.get(out) && out.empty()) value.fault("expected a node path");
+}
+
+// [node path, text, …] of `size` elements; false when the shape is wrong.
+bool read_path_and_text(ContentReader& value, std::size_t size, const char* shape, ScenarioStep& step) {
+    if (value.size() != size) {
+        value.fault(shape);
+        return false;
+    }
+    ContentReader path = value.element(0);
+    read_path(path, step.path);
+    value.element(1).get(step.text);
+    return true;
 }
 
 // Fills the step from the value of its kind.
@@ -73,6 +93,7 @@ void read_value(ContentReader& value, ScenarioStep& step) {
         case Kind::WaitFor:
         case Kind::ExpectNode:
         case Kind::ExpectNoNode:
+        case Kind::ExpectHidden:
         case Kind::Screenshot:
             read_path(value, step.path);
             return;
@@ -89,12 +110,14 @@ void read_value(ContentReader& value, ScenarioStep& step) {
             value.element(1).get(step.release_point, POINT);
             return;
         case Kind::ExpectText:
-            if (value.size() != 2) return value.fault("expected [node path, text]");
-            {
-                ContentReader path = value.element(0);
-                read_path(path, step.path);
-            }
-            value.element(1).get(step.text);
+            read_path_and_text(value, 2, "expected [node path, text]", step);
+            return;
+        case Kind::ExpectValue:
+            if (read_path_and_text(value, 3, "expected [node path, value name, number]", step))
+                value.element(2).get(step.value, VALUE);
+            return;
+        case Kind::ExpectAnimation:
+            read_path_and_text(value, 2, "expected [node path, animation name or \"\"]", step);
             return;
         case Kind::ExpectQuit:
             value.get(step.quit);
@@ -148,8 +171,9 @@ void read_step(ContentReader& object, ScenarioStep& step) {
 }
 
 bool is_shown(const Node* node) {
-    const auto* item = dynamic_cast<const CanvasItem*>(node);
-    return !item || item->is_visible_in_tree();
+    if (const auto* item = dynamic_cast<const CanvasItem*>(node)) return item->is_visible_in_tree();
+    if (const auto* layer = dynamic_cast<const CanvasLayer*>(node)) return layer->is_visible();
+    return true;
 }
 
 int64_t frames_in(double seconds) { return std::llround(seconds * SceneTree::PHYSICS_FPS); }
@@ -214,8 +238,16 @@ private:
             case Kind::ExpectNoNode:
                 if (find(step.path)) return step.path + ": expected no node, found one";
                 return {};
+            case Kind::ExpectHidden:
+                if (const Node* node = find(step.path); !node || is_shown(node))
+                    return step.path + ": " + (node ? "expected it hidden, it is shown" : "no such node");
+                return {};
             case Kind::ExpectText:
                 return expect_text(step.path, step.text);
+            case Kind::ExpectValue:
+                return expect_value(step.path, step.text, step.value);
+            case Kind::ExpectAnimation:
+                return expect_animation(step.path, step.text);
             case Kind::ExpectQuit:
                 if (harness_.tree().quit_requested() == step.quit) return {};
                 return step.quit ? "true: expected the game to quit, it runs on"
@@ -291,6 +323,29 @@ private:
         if (!shown) return path + ": neither a Label nor a Button";
         if (*shown != expected) return path + ": expected " + quoted(expected) + ", found " + quoted(*shown);
         return {};
+    }
+
+    std::string expect_value(const std::string& path, const std::string& name, float expected) const {
+        Node* node = find(path);
+        if (!node) return path + ": no such node";
+        Property<float> value = find_property_of<float>(*node, name);
+        if (!value) return path + ": no number named " + quoted(name);
+        const float found = value.get(*node);
+        if (std::fabs(found - expected) <= ScenarioStep::VALUE_TOLERANCE) return {};
+        std::ostringstream out;
+        out << path << ": " << name << " expected " << expected << ", found " << found;
+        return out.str();
+    }
+
+    std::string expect_animation(const std::string& path, const std::string& expected) const {
+        const Node* node = find(path);
+        if (!node) return path + ": no such node";
+        const auto* player = dynamic_cast<const AnimationPlayer*>(node);
+        if (!player) return path + ": not an AnimationPlayer";
+        const std::string playing = player->get_current_animation();
+        if (playing == expected) return {};
+        return path + ": expected " + (expected.empty() ? "nothing playing" : "playing " + quoted(expected)) +
+               ", found " + (playing.empty() ? "nothing playing" : "playing " + quoted(playing));
     }
 
     std::string expect_group(const std::string& group, int expected) const {

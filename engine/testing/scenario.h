@@ -23,7 +23,10 @@
 //           {"wait_for": "/root/Menu", "timeout": 5},  // frame by frame until shown (timeout default 5)
 //           {"expect_node": "/root/Menu"},         // there and shown
 //           {"expect_no_node": "/root/Splash"},    // not in the tree at all
+//           {"expect_hidden": "/root/Menu/Popup"}, // in the tree but not shown
 //           {"expect_text": ["/root/Menu/Exit", "Exit"]},  // a Label's or Button's shown text
+//           {"expect_value": ["/root/Menu/Logo", "scale:x", 0.5]},  // a number a tween could animate, within 0.01
+//           {"expect_animation": ["/root/Menu/AnimationPlayer", "pulse"]},  // what it plays; "" for nothing
 //           {"expect_quit": true},                 // whether the game asked to quit
 //           {"expect_group": ["enemies", 2]},      // how many nodes the group holds
 //           {"screenshot": "menu.png"}             // skipped when no renderer is attached
@@ -61,13 +64,17 @@ struct ScenarioStep {
         WaitFor,
         ExpectNode,
         ExpectNoNode,
+        ExpectHidden,
         ExpectText,
+        ExpectValue,
+        ExpectAnimation,
         ExpectQuit,
         ExpectGroup,
         Screenshot
     };
     static constexpr double DEFAULT_TIMEOUT = 5;
     static constexpr int DEFAULT_FRAMES = 10;
+    static constexpr float VALUE_TOLERANCE = 0.01f;
 
     Kind kind = Kind::Advance;
     double seconds = 0;           // advance; wait_for's timeout
@@ -75,7 +82,8 @@ struct ScenarioStep {
     Vec2 release_point;           // where a hold or drag releases
     int frames = DEFAULT_FRAMES;  // hold_key, hold, drag
     std::string path;             // a node path; the screenshot's file
-    std::string text;             // expect_text
+    std::string text;             // expect_text; expect_value's property; expect_animation's name
+    float value = 0;              // expect_value
     Key key = Key::None;
     bool quit = false;  // expect_quit
     int count = 0;      // expect_group

@@ -33,9 +33,11 @@ void DragDrop::start(std::any data, std::unique_ptr<Control> preview) {
     if (dragging_) cancel();
     candidates_.clear();
     dragging_ = true;
+    InputRouter& router = InputRouter::of(*get_tree());
+    // A drag begun on the press that made this node has not been seen here yet.
+    left_held_ = left_held_ || router.is_mouse_button_held(MouseButton::Left);
     drops_on_press_ = !left_held_;
     data_ = std::move(data);
-    InputRouter& router = InputRouter::of(*get_tree());
     cursor_before_ = router.get_cursor();
     if (preview) set_preview(std::move(preview));
     follow(router.pointer());

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/materials/make_material.h"
 #include "engine/render/resources.h"
+#include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/body_content.h"
 #include "game/body/body_level.h"
@@ -18,6 +19,7 @@
 #include "game/records/case_params.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
+#include "game/singletons/global.h"
 
 namespace xenopsy {
 
@@ -253,10 +255,32 @@ void Body::add_dirt() {
 
 // --- loose limbs in the tray
 
+// A long limb that would overhang its slot is laid smaller.
+float Body::loose_limb_scale(const Limb& limb, engine::Vec2 slot) {
+    const auto& picture = limb.get_image()->get_texture();
+    if (!picture || slot.x <= 0 || slot.y <= 0) return LOOSE_LIMB_SCALE;
+    const engine::Vec2 size = picture->size();
+    return std::min({LOOSE_LIMB_SCALE, slot.x / size.x, slot.y / size.y});
+}
+
+void Body::take_loose_limbs() {
+    for (const engine::NodeRef<Limb>& ref : loose_limbs_) {
+        Limb* limb = ref.get();
+        if (!limb) continue;
+        const engine::Vec2 at = limb->get_global_position();
+        limb->reparent(this);
+        limb->set_position(to_local(at));
+    }
+    loose_limbs_.clear();
+}
+
 void Body::add_loose_limbs() {
     auto* level = BodyLevel::of(this);
     engine::Node2D* tray = level ? level->get_item_tray() : nullptr;
     if (body_resource->limbs.empty() || !tray) return;
+    // They leave the tray with the body, before the next body lays its own there.
+    Global::of(*this).level_finished.connect(
+        this, [this] { take_loose_limbs(); }, engine::ConnectFlags::OneShot);
     auto species = data_->ALIENS.find(body_resource->alien);
     const BodyLayout& layout = content_->layout(species->second.scene);
     for (Limb* limb : get_limbs()) {
@@ -273,8 +297,10 @@ void Body::add_loose_limbs() {
             if (!marker) break;
             auto copy = std::make_unique<Limb>(*entry, layout.shadow_offset, resources_);
             copy->set_position({0, 0});
-            copy->set_scale({LOOSE_LIMB_SCALE, LOOSE_LIMB_SCALE});
+            const float scale = loose_limb_scale(*copy, level->get_item_slot_size());
+            copy->set_scale({scale, scale});
             Limb* loose = marker->add_child(std::move(copy));
+            loose_limbs_.push_back(loose->ref<Limb>());
             loose->get_image()->show();
             loose->get_shadow()->show();
             Insides* view = make_insides(*loose);

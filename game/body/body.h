@@ -2,8 +2,9 @@
 // The body on the examination table, built in one pass from its record the moment it
 // enters the scene: the species' limbs, features, damage marks and dirt on them, the
 // holograms of missing limbs, an insides view per limb with its organs and items,
-// loose copies of severed limbs in the item tray, and the job tag. Nothing is rebuilt
-// afterwards; the tools and the grading work on what is made here.
+// loose copies of severed limbs in the item tray (they go with the body when it leaves),
+// and the job tag. Nothing is rebuilt afterwards; the tools and the grading work on
+// what is made here.
 //
 // Random choices come from the tree's one seeded random source (seeded from the clock
 // in play, by --seed otherwise), so a seeded run lays out the same bodies again.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/node_ref.h"
 #include "engine/scene2d/node2d.h"
 #include "game/records/body_params.h"
 
@@ -61,6 +63,9 @@ private:
     void add_dirt();
     void add_dirt_mark(Limb& limb);
     void add_loose_limbs();
+    static float loose_limb_scale(const Limb& limb, engine::Vec2 slot);
+    // Moves the loose limbs from the tray onto the body, where they stay in place and go with it.
+    void take_loose_limbs();
     void add_job_tag();
     void add_soul_wind();
     Insides* make_insides(Limb& limb);
@@ -73,6 +78,7 @@ private:
     bool assembled_ = false;
     std::vector<OrganParams::TYPES> seen_organs_;
     std::vector<const DamagedOrgans*> consumed_;
+    std::vector<engine::NodeRef<Limb>> loose_limbs_;
 };
 
 }  // namespace xenopsy

@@ -24,6 +24,7 @@ void read_rect(ContentReader& record, std::string_view key, engine::Rect2& out) 
 
 void load_insides(ContentReader& top, InsidesLayout& out) {
     top.read("panel", out.panel);
+    top.read("dim", out.dim);
     read_rect(top, "black", out.black);
     if (auto image = top.field("limb_image")) {
         image->read("position", out.limb_image_position, PLACE);

@@ -25,6 +25,7 @@ struct InsidesLayout {
     static constexpr const char* FILE = "layouts/body/insides.json";
 
     std::string panel;
+    std::string dim;
     engine::Rect2 black;
     engine::Vec2 limb_image_position;
     engine::Vec2 limb_image_box{900, 420};

@@ -4,6 +4,7 @@
 // rest at, the level's case, and the tools a click on the body calls. The level screen
 // offers it; a test offers its own.
 
+#include "engine/core/math.h"
 #include "game/records/data_enums.h"
 #include "game/tools/tool_level.h"
 
@@ -31,6 +32,8 @@ public:
     bool is_active(DataEnums::TOOLS tool) const { return get_active_tool() == int(tool); }
     // The item tray, whose children are its position markers.
     virtual engine::Node2D* get_item_tray() const = 0;
+    // The box one of its markers holds a loose limb in.
+    virtual engine::Vec2 get_item_slot_size() const = 0;
     // The height of the `InsidesPosition` marker.
     virtual float get_insides_rest_height() const = 0;
     virtual const CaseParams* get_level_case() const = 0;

@@ -45,6 +45,8 @@ std::vector<Insides*> views_of(engine::SceneTree* tree) {
 Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string picture, const InsidesLayout& layout)
     : engine::CanvasLayer(NODE_NAME, LAYER), limb(limb), layout_(layout), kind_(kind), picture_(std::move(picture)) {
     root_ = make_child<engine::Node2D>("View");
+    dim_ = root_->make_child<engine::Sprite2D>("Dim");
+    dim_->set_modulate({1, 1, 1, 0});
     root_->make_child<engine::Sprite2D>("Panel");
     image_ = root_->make_child<engine::Sprite2D>("Image");
     image_->set_position(layout.limb_image_position);
@@ -56,12 +58,13 @@ Insides::Insides(LimbParams::LIMBS limb, LimbParams::TYPES kind, std::string pic
     if (slots != layout.slots.end()) {
         for (engine::Vec2 place : slots->second) {
             slot_pictures->make_child<engine::Sprite2D>("Slot")->set_position(place);
-            organs_->make_child<engine::Node2D>("Slot")->set_position(place);
+            organs_->make_child<engine::Node2D>("Slot" + std::to_string(organs_->get_child_count() + 1))
+                ->set_position(place);
         }
     }
     label_ = root_->make_child<engine::Label>("LimbLabel");
     label_->set_rect(layout.label);
-    label_->set_font_size(40);
+    label_->set_font_size(36);
     other_limbs_ = root_->make_child<engine::HBoxContainer>("OtherLimbs");
     other_limbs_->set_rect(layout.buttons);
     other_limbs_->set_alignment(engine::BoxAlignment::Center);
@@ -80,6 +83,7 @@ void Insides::enter_tree() {
     label_->set_text(data.get_limb(limb));
     if (auto* resources = get_tree()->find_service<engine::Resources>()) {
         root_->get_node_as<engine::Sprite2D>("Panel")->set_texture(resources->load_texture(layout_.panel));
+        dim_->set_texture(resources->load_texture(layout_.dim));
         if (auto picture = resources->load_texture(picture_)) {
             const engine::Vec2 size = picture->size();
             const float fit = std::min(layout_.limb_image_box.x / size.x, layout_.limb_image_box.y / size.y);
@@ -118,6 +122,7 @@ void Insides::show_insides() {
     current_limb = static_cast<int>(limb);
     is_opened = true;
     play(OPEN_SOUND, false);
+    fade_dim(1);
     move_to(get_open_position(), [this] {
         is_down = true;
         fade_out();
@@ -135,6 +140,7 @@ void Insides::hide_insides() {
     if (is_opened) {
         is_opened = false;
         play(CLOSE_SOUND, false);
+        fade_dim(0);
         move_to(get_rest_position(), [this] {
             fade_in();
             is_down = false;
@@ -197,6 +203,8 @@ void Insides::change_shown_insides() {
     is_opened = true;
     move_to(get_open_position(), [this] {
         set_visible(true);
+        // It takes the place of a view that dimmed the room already.
+        dim_->set_modulate(engine::WHITE);
         fade_out();
         for (Insides* view : views_of(get_tree())) view->current_limb = static_cast<int>(limb);
     });
@@ -223,6 +231,13 @@ void Insides::fade_in() {
 void Insides::fade_out() {
     auto tween = engine::create_tween(this);
     tween->tween_property(black_, "modulate", engine::Color{0, 0, 0, 0}, BRIGHTEN_SECONDS)
+        .set_trans(engine::Trans::Cubic)
+        .set_ease(engine::Ease::Out);
+}
+
+void Insides::fade_dim(float alpha) {
+    auto tween = engine::create_tween(dim_);
+    tween->tween_property(dim_, "modulate", engine::Color{1, 1, 1, alpha}, MOVE_SECONDS)
         .set_trans(engine::Trans::Cubic)
         .set_ease(engine::Ease::Out);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The insides view of one limb: the opened limb on its steel tray with the organ
-// slots, the limb's name, and a row of buttons for the body's other limbs. It rests
+// slots, the limb's name, and a row of buttons for the body's other limbs; the room
+// behind it dims while it is open. It rests
 // hidden above the table, slides to the middle of the screen when the autopsy tool
 // opens it, swaps in place with another limb's view, and closes on its control or
 // Escape. It lives on a layer of its own, so it keeps to the screen while the table moves.
@@ -77,6 +78,8 @@ public:
 private:
     void move_to(engine::Vec2 place, std::function<void()> then);
     void play(const SoundPath& sound, bool pitch);
+    // The room behind the view dims while it is open.
+    void fade_dim(float alpha);
 
     engine::Node2D* root_ = nullptr;
     engine::Sprite2D* image_ = nullptr;
@@ -84,6 +87,7 @@ private:
     engine::Label* label_ = nullptr;
     engine::HBoxContainer* other_limbs_ = nullptr;
     engine::Button* close_ = nullptr;
+    engine::Sprite2D* dim_ = nullptr;
     engine::ColorRect* black_ = nullptr;
     std::vector<engine::Button*> buttons_;
     const InsidesLayout& layout_;

@@ -3,8 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
-#include "engine/ui/drag_drop.h"
-#include "engine/ui/texture_rect.h"
+#include "game/body/copy_data.h"
 #include "game/singletons/game_manager.h"
 
 namespace xenopsy {
@@ -34,13 +33,6 @@ void Item::ready() {
     add_to_group("scanable");
 }
 
-void Item::_on_pressed_unarmed() {
-    auto preview = std::make_unique<engine::TextureRect>("DragPreview");
-    preview->set_texture(get_image()->get_texture());
-    preview->set_expand(true);
-    const float half = DRAG_PREVIEW_SIZE / 2;
-    preview->set_rect({-half, -half, DRAG_PREVIEW_SIZE, DRAG_PREVIEW_SIZE});
-    engine::DragDrop::of(*get_tree()).start(resource, std::move(preview));
-}
+void Item::_on_pressed_unarmed() { add_child(std::make_unique<CopyData>(resource)); }
 
 }  // namespace xenopsy

@@ -31,11 +31,9 @@ public:
 
     void ready() override;
 
-    static constexpr float DRAG_PREVIEW_SIZE = 64;
-
 protected:
     bool hidden_from_extraction() const override { return is_severed; }
-    // Drags its record, for the display to take.
+    // Drags its record (a CopyData with the record as its data).
     void _on_pressed_unarmed() override;
 };
 

@@ -108,6 +108,7 @@ public:
         picture(*items, "image", layout_.items.image);
         items->read("position", layout_.items.position, SCREEN_PLACE);
         items->read("slots", layout_.item_slots, SCREEN_PLACE);
+        items->read("slot_size", layout_.item_slot_size, SCREEN_PLACE);
     }
 
     void lever(ContentReader& top) {

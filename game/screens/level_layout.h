@@ -140,6 +140,8 @@ struct LevelLayout {
 
     PlacedPicture items;
     std::vector<engine::Vec2> item_slots;
+    // The box a loose limb in one of them fits in.
+    engine::Vec2 item_slot_size{370, 96};
     engine::Vec2 insides_position;
     engine::Rect2 camera;
 

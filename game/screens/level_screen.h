@@ -109,6 +109,7 @@ public:
     // --- what the body on the table asks of the level (level_screen_body.cpp)
     bool is_tool_armed() const override { return is_tool; }
     engine::Node2D* get_item_tray() const override { return items; }
+    engine::Vec2 get_item_slot_size() const override { return layout_.item_slot_size; }
     float get_insides_rest_height() const override { return layout_.insides_position.y; }
     const CaseParams* get_level_case() const override { return CASE; }
     const BodyParams* get_current_body() const override;

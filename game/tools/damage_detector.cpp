@@ -34,6 +34,7 @@ DamageDetector::DamageDetector(engine::Resources* resources)
     : BenchTool(DataEnums::TOOLS::DAMAGE, engine::Key::Num1, keys::DAMAGE_DETECTOR.value(), IMAGE.value(), resources) {
     tutor_ = make_child<engine::Sprite2D>("Tutor");
     if (resources) tutor_->set_texture(resources->load_texture(TUTOR_IMAGE));
+    tutor_->set_offset(HINT_OFFSET);
     tutor_->hide();
     hint_timer_ = make_child<engine::Timer>("HintTimer");
     hint_timer_->set_one_shot(true);

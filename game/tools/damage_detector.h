@@ -34,6 +34,8 @@ public:
     static constexpr double HINT_SECONDS = 5;
     static constexpr double HINT_MOVE_SECONDS = 1;
     static constexpr engine::Vec2 HINT_TO{48, -32};
+    // The arrow is drawn above the tool's nose, clear of its picture.
+    static constexpr engine::Vec2 HINT_OFFSET{40, -90};
 
     explicit DamageDetector(engine::Resources* resources);
 

@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene2d/canvas_layer.h"
+#include "engine/scene2d/node2d.h"
 #include "engine/testing/harness.h"
+#include "engine/time/animation_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -66,7 +69,8 @@ private:
     int64_t frame_ = 0;
 };
 
-// Exit quits; Notice says Hello; Hidden is there but not shown; Pad listens.
+// Exit quits; Notice says Hello; Hidden and the drawing layer Layer are there but not
+// shown; Pad listens; Spot stands at half size; Player loops "pulse", Idle plays nothing.
 struct ScenarioRunner : testing::Test {
     std::unique_ptr<Harness> harness;
     Pad* pad = nullptr;
@@ -79,6 +83,14 @@ struct ScenarioRunner : testing::Test {
         exit->pressed.connect([this] { harness->tree().quit(); });
         root.make_child<Label>("Notice", "Hello");
         root.make_child<Control>("Hidden")->set_visible(false);
+        root.make_child<CanvasLayer>("Layer")->set_visible(false);
+        root.make_child<Node2D>("Spot")->set_scale({0.5f, 0.5f});
+        Animation pulse;
+        pulse.loop = true;
+        auto* player = root.make_child<AnimationPlayer>("Player");
+        player->add_animation("pulse", pulse);
+        player->play("pulse");
+        root.make_child<AnimationPlayer>("Idle");
         pad = root.make_child<Pad>("Pad");
         pad->set_rect({{500, 500}, {100, 100}});
         root.make_child<LateArrival>("Arrivals");
@@ -112,6 +124,11 @@ TEST_F(ScenarioRunner, EveryStepActsOnTheTreeAsAPlayerWould) {
             {"wait_for": "/root/Late", "timeout": 1},
             {"expect_node": "/root/Late"},
             {"expect_no_node": "/root/Gone"},
+            {"expect_hidden": "/root/Hidden"},
+            {"expect_hidden": "/root/Layer"},
+            {"expect_value": ["/root/Spot", "scale:x", 0.505]},
+            {"expect_animation": ["/root/Player", "pulse"]},
+            {"expect_animation": ["/root/Idle", ""]},
             {"expect_text": ["/root/Notice", "Hello"]},
             {"expect_text": ["/root/Exit", "Exit"]},
             {"screenshot": "late.png"},
@@ -190,9 +207,23 @@ TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
         {R"({"click_node": "/root/Hidden"})", 60, "t.json: step 1: click_node /root/Hidden: the node is hidden"},
         {R"({"click_node": "/root/Arrivals"})", 60, "t.json: step 1: click_node /root/Arrivals: not on the canvas"},
         {R"({"expect_node": "/root/Hidden"})", 60, "t.json: step 1: expect_node /root/Hidden: the node is hidden"},
+        {R"({"expect_node": "/root/Layer"})", 60, "t.json: step 1: expect_node /root/Layer: the node is hidden"},
+        {R"({"expect_value": ["/root/Spot", "scale:y", 1]})", 60,
+         "t.json: step 1: expect_value /root/Spot: scale:y expected 1, found 0.5"},
+        {R"({"expect_value": ["/root/Spot", "size", 1]})", 60,
+         R"(t.json: step 1: expect_value /root/Spot: no number named "size")"},
+        {R"({"expect_animation": ["/root/Idle", "pulse"]})", 60,
+         R"(t.json: step 1: expect_animation /root/Idle: expected playing "pulse", found nothing playing)"},
+        {R"({"expect_animation": ["/root/Player", ""]})", 60,
+         R"(t.json: step 1: expect_animation /root/Player: expected nothing playing, found playing "pulse")"},
+        {R"({"expect_animation": ["/root/Spot", ""]})", 60,
+         "t.json: step 1: expect_animation /root/Spot: not an AnimationPlayer"},
         {R"({"expect_node": "/root/Late"})", 60, "t.json: step 1: expect_node /root/Late: no such node"},
         {R"({"expect_no_node": "/root/Hidden"})", 60,
          "t.json: step 1: expect_no_node /root/Hidden: expected no node, found one"},
+        {R"({"expect_hidden": "/root/Notice"})", 60,
+         "t.json: step 1: expect_hidden /root/Notice: expected it hidden, it is shown"},
+        {R"({"expect_hidden": "/root/Gone"})", 60, "t.json: step 1: expect_hidden /root/Gone: no such node"},
         {R"({"expect_text": ["/root/Notice", "Bye"]})", 60,
          R"(t.json: step 1: expect_text /root/Notice: expected "Bye", found "Hello")"},
         {R"({"expect_text": ["/root/Pad", "Bye"]})", 60,
@@ -248,6 +279,10 @@ TEST(ScenarioLoading, AFaultyFileIsRefusedWithFileStepAndField) {
          "t.json: step 1.drag[0]: expected a point [x, y] from -100000 to 100000, found 1"},
         {R"({"steps": [{"drag": [[1, 2]]}]})", "t.json: step 1.drag: expected [[x, y], [x, y]], from and to"},
         {R"({"steps": [{"expect_text": ["/root/A"]}]})", "t.json: step 1.expect_text: expected [node path, text]"},
+        {R"({"steps": [{"expect_value": ["/root/A", "scale:x"]}]})",
+         "t.json: step 1.expect_value: expected [node path, value name, number]"},
+        {R"({"steps": [{"expect_animation": ["/root/A"]}]})",
+         "t.json: step 1.expect_animation: expected [node path, animation name or \"\"]"},
         {R"({"steps": [{"expect_quit": 1}]})", "t.json: step 1.expect_quit: expected true or false, found 1"},
         {R"({"steps": [{"expect_group": ["a"]}]})", "t.json: step 1.expect_group: expected [group, count]"},
         {R"({"steps": [{"expect_group": ["a", -1]}]})",

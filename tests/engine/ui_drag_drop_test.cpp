@@ -118,6 +118,28 @@ TEST_F(DragDropTest, ForcedDragFollowsUntilTheNextPress) {
     EXPECT_EQ(ended, std::vector<bool>{true});
 }
 
+// Forces a drag from its own press, the first use of the drag in the tree.
+class PressToDrag : public Control {
+public:
+    PressToDrag() : Control("PressToDrag") {}
+    void gui_input(InputEvent& event) override {
+        if (event.type == InputEvent::Type::MouseButton && event.pressed) force_drag(std::string("spleen"));
+    }
+};
+
+TEST(ForcedDragOnAPress, DropsWhereTheHeldButtonIsReleased) {
+    Harness h;
+    h.root()->make_child<PressToDrag>()->set_rect({0, 0, 100, 100});
+    auto* takes = h.root()->make_child<Target>(true);
+    takes->set_rect({300, 0, 100, 100});
+    h.mouse_press({50, 50});
+    ASSERT_TRUE(DragDrop::of(h.tree()).is_dragging());
+    h.mouse_move({340, 40});
+    h.mouse_release({340, 40});
+    EXPECT_EQ(takes->received, "spleen");
+    EXPECT_FALSE(DragDrop::of(h.tree()).is_dragging());
+}
+
 TEST_F(DragDropTest, TooltipShowsAfterTheRestAndGoesWithThePointer) {
     auto* labelled = make<Control>("Tipped");
     labelled->set_rect({0, 300, 200, 50});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "body_world.h"
+#include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/damage_mark.h"
 #include "game/body/free_spot.h"
@@ -160,6 +162,34 @@ TEST_F(BodyAssembly, ASeveredLimbIsAHologramWithItsFeatureAndNoMark) {
     for (Organ* organ : loose_organs) EXPECT_EQ(organ->number, 0);
     // The body's own views list no button for the loose limb.
     EXPECT_EQ(limb_of(*body, L::TORSO_1)->get_insides()->get_other_limbs()->get_child_count(), 5u);
+}
+
+// A loose limb lies at 0.6 where its slot has room, and smaller where it would overhang.
+TEST_F(BodyAssembly, ALooseLimbFitsItsTraySlot) {
+    struct Case {
+        engine::Vec2 slot;
+        const char* bound;  // what limits it
+    };
+    for (const Case& c :
+         {Case{{800, 400}, "the loose size"}, Case{{200, 400}, "the width"}, Case{{800, 40}, "the height"}}) {
+        start_body_world();
+        level->slot_size = c.slot;
+        BodyParams params;
+        params.alien = R::CYTHERON;
+        params.damaged_limbs.push_back(limb_harm(L::TAIL_1, D::SEVERED));
+        params.limbs = {L::TAIL_1};
+        make_body(params);
+        auto* loose = dynamic_cast<Limb*>(level->tray->get_child(0)->get_child(0));
+        ASSERT_NE(loose, nullptr);
+        const engine::Vec2 size = loose->get_image()->get_texture()->size() * loose->get_scale().x;
+        EXPECT_LE(loose->get_scale().x, Body::LOOSE_LIMB_SCALE + 1e-6f) << c.bound;
+        EXPECT_LE(size.x, c.slot.x + 0.01f) << c.bound;
+        EXPECT_LE(size.y, c.slot.y + 0.01f) << c.bound;
+        // Bound on one side at least: as large as the slot lets it be.
+        const bool bound = loose->get_scale().x == Body::LOOSE_LIMB_SCALE || std::abs(size.x - c.slot.x) < 0.01f ||
+                           std::abs(size.y - c.slot.y) < 0.01f;
+        EXPECT_TRUE(bound) << c.bound;
+    }
 }
 
 // Whichever view the tag lands in, a severed limb's tag is a hologram that cannot be taken.

@@ -46,6 +46,8 @@ public:
     const xenopsy::BodyParams* body = nullptr;
     const xenopsy::CaseParams* case_ = nullptr;
     engine::Node2D* tray = nullptr;
+    // Room for any limb at the loose size.
+    engine::Vec2 slot_size{800, 400};
     std::vector<std::string> calls;
     const engine::Node* extraction = nullptr;
 
@@ -60,6 +62,7 @@ public:
     void set_is_cleaned(bool value) override { is_cleaned = value; }
     bool is_computer_open() const override { return computer; }
     engine::Node2D* get_item_tray() const override { return tray; }
+    engine::Vec2 get_item_slot_size() const override { return slot_size; }
     float get_insides_rest_height() const override { return REST_HEIGHT; }
     const xenopsy::CaseParams* get_level_case() const override { return case_; }
     const xenopsy::BodyParams* get_current_body() const override { return body; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "body_world.h"
+#include "engine/input/input_router.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/flow_container.h"
 #include "game/body/item.h"
@@ -16,6 +17,7 @@
 #include "game/tools/damage_detector.h"
 #include "game/tools/display.h"
 #include "game/tools/display_unit.h"
+#include "game/tools/liquid_detector.h"
 #include "game/tools/time_detector.h"
 #include "game/workday/level_manager.h"
 
@@ -346,4 +348,55 @@ TEST_F(Detectors, OnDayZeroTheHintPointsFromTheDetectorEveryFiveSecondsUntilSome
     EXPECT_FALSE(display->displayed);
     EXPECT_TRUE(units().empty());
     EXPECT_TRUE(display->get_no_data().is_visible());
+}
+
+TEST_F(Detectors, TheProbeFollowsThePointerAndReadsTheSubstancesOnlyOverALimb) {
+    start_desk();
+    auto made = std::make_unique<LiquidDetector>(tree().find_service<engine::Resources>());
+    made->set_position({145, 941});
+    auto* probe = desk->add_child(std::move(made));
+    desk->desk[TOOLS::LIQUID] = probe;
+    auto change = std::make_shared<DamagedLiquids>();
+    change->liquid = LiquidParams::TYPES::Ionyl;
+    change->damage = SubChangeParams::TYPES::SUB_MORE_NORM;
+    BodyParams params;
+    params.alien = AlienParams::RACES::CYTHERON;
+    params.damaged_liquids = {change};
+    Body* body = make_body(params);
+    frames(2);
+    const engine::Vec2 away{1000, 60};
+    const engine::Vec2 torso = limb_of(*body, L::TORSO_1)->get_global_position();
+
+    // Picked up, it puts the armed scanner back and follows the pointer.
+    harness->key_press(engine::Key::Num1);
+    harness->advance(0.5);
+    harness->click_node(&probe->get_area());
+    harness->advance(0.5);
+    EXPECT_TRUE(probe->scanning_mode);
+    EXPECT_FALSE(scanner->is_arming_or_armed());
+    EXPECT_EQ(engine::InputRouter::of(tree()).get_cursor(), "grab.png");
+    harness->mouse_move(away);
+    frames(2);
+    EXPECT_NEAR(probe->get_global_position().x, away.x, 0.01);
+    EXPECT_NEAR(probe->get_global_position().y, away.y, 0.01);
+    EXPECT_FALSE(probe->get_light().is_visible());
+    harness->click(away);
+    EXPECT_FALSE(display->displayed) << "nothing under it";
+    EXPECT_TRUE(probe->scanning_mode);
+
+    harness->mouse_move(torso);
+    frames(2);
+    EXPECT_TRUE(probe->get_light().is_visible());
+    harness->click(torso);
+    EXPECT_EQ(display->get_header().get_text(), "Change was in:");
+    ASSERT_EQ(units().size(), 1u);
+    EXPECT_EQ(units().at(0)->content, "Ionyl");
+    EXPECT_EQ(units().at(0)->get_finding(), change.get());
+
+    // A right click puts it home; the next physics frame lays it there.
+    harness->right_click(torso);
+    frames(2);
+    EXPECT_FALSE(probe->scanning_mode);
+    EXPECT_EQ(probe->get_position(), engine::Vec2(145, 941));
+    EXPECT_EQ(engine::InputRouter::of(tree()).get_cursor(), "mouse.png");
 }

@@ -227,6 +227,45 @@ TEST_F(LevelScreenTest, TheBodyOnTheTableRestsItsViewsAtTheInsidesHeightAndLaysI
     EXPECT_EQ(loose->limb, L::TAIL_1);
 }
 
+TEST_F(LevelScreenTest, LooseLimbsLeaveWithTheirBodyBeforeTheNextBodyLaysItsOwn) {
+    using L = LimbParams::LIMBS;
+    content.catalogue.DAYS.at(0) = day_of(2);
+    for (int i = 0; i < 2; ++i) {
+        const L cut = i == 0 ? L::TAIL_1 : L::ARM_1;
+        auto body = std::make_shared<BodyParams>();
+        body->alien = AlienParams::RACES::CYTHERON;
+        auto severed = std::make_shared<DamagedLimbs>();
+        severed->limb = cut;
+        severed->damage = DamageTypes::TYPES::SEVERED;
+        body->damaged_limbs.push_back(severed);
+        body->limbs = {cut};
+        content.catalogue.DAYS.at(0).levels.at(i).body = body;
+    }
+    start(0);
+    global().lever_pressed.emit();
+    frames(120);
+    engine::Node* first_slot = level().items->get_child(0);
+    ASSERT_EQ(first_slot->get_child_count(), 1u);
+    auto* tail = dynamic_cast<Limb*>(first_slot->get_child(0));
+    ASSERT_NE(tail, nullptr);
+    const engine::NodeRef<Limb> first = tail->ref<Limb>();
+    const engine::Vec2 lay = tail->get_global_position();
+    engine::Node* first_body = level().BODY.get();
+
+    // The pull: the tail rides out on its body from where it lay; the next body's arm takes the first slot.
+    global().lever_pressed.emit();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->get_parent(), first_body);
+    EXPECT_EQ(first->get_global_position(), lay);
+    ASSERT_EQ(first_slot->get_child_count(), 1u);
+    auto* arm = dynamic_cast<Limb*>(first_slot->get_child(0));
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->limb, L::ARM_1);
+    frames(120);
+    EXPECT_FALSE(first) << "freed with the table that took it away";
+    EXPECT_EQ(first_slot->get_child(0), arm);
+}
+
 TEST_F(LevelScreenTest, TheWandOnTheDeskScrubsAStainAndTheNextBodyStartsUncleaned) {
     content.catalogue.DAYS.at(0) = day_of(2);
     content.catalogue.DAYS.at(0).locked_tools.clear();

@@ -105,16 +105,40 @@ def report():
          '<path d="M14 24 H34 M14 16 H30 M14 32 H26" stroke="#fff" stroke-width="3" stroke-linecap="round"/>')
     write("report/indicator.svg", svg(48, 48, b, d))
 
-# the insides view panel (1100x640) and its organ slot ring (150x150)
+# the insides view panel (1100x600) and its organ slot ring (150x150): a steel frame
+# around a brushed steel tray that the opened limb lies on, lit from above by the
+# ceiling lamp; the name strip above the tray and the limb buttons' strip below it.
 def insides():
-    d = (rad("p", [(0, "#3a1f28"), (0.7, "#1b1016"), (1, "#0a0709")], 0.5, 0.5, 0.7) + lin("rim", [(0, "#3e5c68"), (1, "#12212a")])
-         + scanlines("s", TEAL_HI, 5, 0.04) + glow("g", 3, 0.9))
-    b = (f'<rect x="6" y="6" width="1088" height="628" rx="40" fill="url(#rim)" {OUT}/>'
-         '<rect x="30" y="30" width="1040" height="580" rx="28" fill="url(#p)" stroke="#05090b" stroke-width="3"/>'
-         '<rect x="30" y="30" width="1040" height="580" rx="28" fill="url(#s)"/>'
-         f'<rect x="32" y="32" width="1036" height="576" rx="27" fill="none" stroke="{TEAL}" stroke-opacity="0.5" stroke-width="2" filter="url(#g)"/>'
-         '<path d="M80 60 Q550 110 1020 60 M80 580 Q550 530 1020 580" fill="none" stroke="#5a2a3a" stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
-    write("insides/panel.svg", svg(1100, 640, b, d))
+    d = (lin("rim", [(0, "#3e5c68"), (1, "#12212a")]) + lin("well", [(0, "#0b161c"), (1, "#070e12")]) +
+         lin("tray", [(0, "#4f6a76"), (0.45, "#34505c"), (1, "#22363f")], 0, 0, 0.3, 1) +
+         lin("lip", [(0, "#6d8d99"), (1, "#2a4450")]) +
+         rad("lamp", [(0, "#ffe2b0", 0.30), (0.55, "#ffd08a", 0.10), (1, "#ffd08a", 0)], 0.5, 0.18, 0.62) +
+         '<pattern id="brush" width="8" height="3" patternUnits="userSpaceOnUse">'
+         '<rect width="8" height="1" fill="#ffffff" opacity="0.05"/></pattern>' + glow("g", 3, 0.9))
+    b = (f'<rect x="6" y="6" width="1088" height="588" rx="36" fill="url(#rim)" {OUT}/>'
+         f'<path d="M44 9 H1056" stroke="{STEEL_HI}" stroke-width="3" stroke-linecap="round"/>'
+         '<rect x="24" y="24" width="1052" height="552" rx="24" fill="url(#well)" stroke="#05090b" stroke-width="3"/>'
+         f'<rect x="26" y="26" width="1048" height="548" rx="23" fill="none" stroke="{TEAL}" stroke-opacity="0.35" stroke-width="2" filter="url(#g)"/>'
+         # the tray: a raised lip, the brushed bed, its drain channel and holes
+         '<rect x="52" y="80" width="996" height="436" rx="30" fill="url(#lip)" stroke="#05090b" stroke-width="3"/>'
+         '<rect x="64" y="92" width="972" height="412" rx="22" fill="url(#tray)"/>'
+         '<rect x="64" y="92" width="972" height="412" rx="22" fill="url(#brush)"/>'
+         '<rect x="64" y="92" width="972" height="412" rx="22" fill="none" stroke="#000" stroke-opacity="0.45" stroke-width="6"/>'
+         '<path d="M96 486 H1004" stroke="#0a1418" stroke-width="6" stroke-linecap="round" opacity="0.55"/>'
+         '<path d="M96 489 H1004" stroke="#8fb0bb" stroke-width="1.5" opacity="0.25"/>'
+         + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="#081014" stroke="#6d8d99" stroke-opacity="0.5" stroke-width="2"/>'
+                   for x, y in ((92, 120), (1008, 120), (92, 476), (1008, 476))) +
+         # the lamp's pool on the tray, warm and strongest at the top
+         '<rect x="52" y="80" width="996" height="436" rx="30" fill="url(#lamp)"/>'
+         # the strips for the name and the buttons
+         f'<path d="M60 52 H1040" stroke="{TEAL}" stroke-opacity="0.18" stroke-width="2"/>'
+         f'<path d="M60 546 H1040" stroke="{TEAL}" stroke-opacity="0.18" stroke-width="2"/>')
+    write("insides/panel.svg", svg(1100, 600, b, d))
+    # the dim over the room behind an open view: darker toward the edges, taller than the
+    # screen so it covers it wherever the view stands while it slides; one picture, which
+    # a software renderer copies far faster than it blends a translucent fill
+    d = rad("v", [(0, "#03070a", 0.38), (0.7, "#03070a", 0.5), (1, "#03070a", 0.72)], 0.5, 0.5, 0.75)
+    write("insides/dim.svg", svg(1920, 1300, '<rect width="1920" height="1300" fill="url(#v)"/>', d))
     b = (f'<circle cx="75" cy="75" r="68" fill="#000" fill-opacity="0.35" stroke="{TEAL}" stroke-opacity="0.35" stroke-width="2" stroke-dasharray="8 6"/>')
     write("insides/slot.svg", svg(150, 150, b))
     b = (f'<circle cx="32" cy="32" r="28" fill="#0d1a20" stroke="{TEAL}" stroke-width="3"/>'

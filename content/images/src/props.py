@@ -131,13 +131,20 @@ def lamps():
     d = lin("p", [(0, "#fff"), (1, "#cfd8da")]) 
     write("level/hold_bar.svg", svg(120, 14, f'<rect x="1" y="1" width="118" height="12" rx="6" fill="#0b1418" stroke="{TEAL}" stroke-width="2"/>'))
 
-# ---------- item tray beside the table (420x150) ----------
+# ---------- item tray beside the table (420x160) ----------
+# A steel tray for loose limbs: three shallow lanes, one per slot of the level layout
+# (rows 48 px apart around the middle), so a long limb lies along its lane.
 def item_tray():
-    d = lin("t", [(0, "#1e3540"), (1, "#0e1c22")]) + glow("g", 3, 0.8)
-    b = ['<rect x="4" y="10" width="412" height="132" rx="18" fill="url(#t)" stroke="#05090b" stroke-width="4"/>',
-         f'<rect x="16" y="22" width="388" height="108" rx="12" fill="#0a1519" stroke="{TEAL}" stroke-opacity="0.4" stroke-width="2"/>',
-         f'<path d="M40 142 H380" stroke="{TEAL_HI}" stroke-width="3" filter="url(#g)" opacity="0.7"/>']
-    write("level/item_tray.svg", svg(420, 150, "".join(b), d))
+    d = (lin("t", [(0, "#25404c"), (1, "#0e1c22")]) + lin("bed", [(0, "#13242c"), (1, "#0a1519")]) +
+         lin("lane", [(0, "#060d11"), (0.5, "#0c1a20"), (1, "#13262e")]) + glow("g", 3, 0.8))
+    b = ['<rect x="4" y="4" width="412" height="150" rx="16" fill="url(#t)" stroke="#05090b" stroke-width="4"/>',
+         f'<path d="M22 6 H398" stroke="{STEEL_HI}" stroke-width="3" stroke-linecap="round" opacity="0.8"/>',
+         f'<rect x="14" y="14" width="392" height="130" rx="10" fill="url(#bed)" stroke="{TEAL}" stroke-opacity="0.35" stroke-width="2"/>']
+    for cy in (32, 80, 128):
+        b.append(f'<rect x="26" y="{cy - 20}" width="368" height="40" rx="9" fill="url(#lane)" stroke="#05090b" stroke-opacity="0.7" stroke-width="2"/>')
+        b.append(f'<path d="M36 {cy + 19} H384" stroke="{STEEL_HI}" stroke-width="1.5" opacity="0.45"/>')
+    b.append(f'<path d="M40 156 H380" stroke="{TEAL_HI}" stroke-width="3" filter="url(#g)" opacity="0.7"/>')
+    write("level/item_tray.svg", svg(420, 160, "".join(b), d))
 
 room(); desk(); table(); top_light(); lever(False); lever(True); lamps(); item_tray()
 print("props done")
