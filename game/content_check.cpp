@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/computer/computer_layout.h"
 #include "game/computer/case_files_layout.h"
+#include "game/computer/computer_layout.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"

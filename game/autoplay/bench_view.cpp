@@ -126,8 +126,7 @@ bool BenchView::is_computer_down() const {
 std::vector<NewCaseCard*> BenchView::case_cards() const {
     Computer* screen = computer();
     const auto* tab =
-        screen ? screen->get_tab_panel(Computer::TOP_TABS::CASES).find_child_as<CaseFiles>(CaseFiles::NODE_NAME, false)
-               : nullptr;
+        screen ? dynamic_cast<const CaseFiles*>(&screen->get_tab_panel(Computer::TOP_TABS::CASES)) : nullptr;
     return tab ? tab->get_cards() : std::vector<NewCaseCard*>{};
 }
 

@@ -15,8 +15,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/computer/case_files.h"
 #include "game/computer/computer_tool.h"
 #include "game/computer/diagnostic.h"
+#include "game/computer/record_drag.h"
 #include "game/screens/layout_fields.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/data.h"
@@ -112,10 +114,14 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
         button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
     tab_buttons_[size_t(tab)] = button;
 
+    // The case files come with their own panel; the other tabs are not built yet and say so.
+    if (tab == TOP_TABS::CASES) {
+        tab_panels_[size_t(tab)] =
+            get_node("Content")->add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
+        return;
+    }
     auto* panel = add_area(get_node("Content"), name, {{0, 0}, screen.content.size});
     tab_panels_[size_t(tab)] = panel;
-    // The case files come with their own panel; the other tabs are not built yet and say so.
-    if (tab == TOP_TABS::CASES) return;
     auto* pending = panel->make_child<engine::Label>("Pending");
     pending->set_text_key(keys::TAB_PENDING.value());
     pending->set_rect({{0, 0}, screen.content.size});
@@ -307,7 +313,7 @@ void Computer::add_time(const Damaged* data) { diagnostic_->add_time(data); }
 void Computer::clear_diagnostic() { diagnostic_->clear_diagnostic(); }
 
 void Computer::start_drag(std::any data, std::unique_ptr<engine::Control> preview) {
-    force_drag(std::move(data), std::move(preview));
+    start_record_drag(*this, std::move(data), std::move(preview));
 }
 
 void Computer::take_snapshot() {

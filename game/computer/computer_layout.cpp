@@ -90,6 +90,7 @@ ComputerLayout load_computer_layout(const engine::ContentPaths& paths, engine::F
     reader.screen(top);
     reader.diagnostic(top);
     reader.prop(top);
+    layout.case_files = load_case_files_layout(paths, log);
     return layout;
 }
 

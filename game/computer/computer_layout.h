@@ -11,6 +11,7 @@
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
+#include "game/computer/case_files_layout.h"
 
 namespace xenopsy {
 
@@ -68,6 +69,8 @@ struct ComputerLayout {
     ComputerScreenLayout screen;
     DiagnosticLayout diagnostic;
     ComputerPropLayout prop;
+    // The case-files tab's own layout file.
+    CaseFilesLayout case_files;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

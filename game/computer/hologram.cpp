@@ -1,5 +1,7 @@
 #include "game/computer/hologram.h"
 
+#include <algorithm>
+
 #include "engine/input/input_event.h"
 #include "engine/render/resources.h"
 #include "engine/time/time_service.h"
@@ -30,8 +32,9 @@ Hologram::Hologram(const HoloCloudLayout& layout, std::string text, engine::Reso
     cloud->set_rect({{0, 0}, layout.size});
     cloud->set_expand(true);
     cloud->set_mouse_filter(engine::MouseFilter::Ignore);
-    text_ = make_child<engine::RichTextLabel>("Content", content);
+    text_ = make_child<engine::RichTextLabel>("Content", "[center]" + content + "[/center]");
     text_->set_rect(layout.text);
+    text_->set_fit_content(true);
     text_->set_font_size(layout.font_size);
     text_->set_default_color(engine::Color::hex(TEXT_COLOR));
     text_->gui_input_event.connect(this, [this](engine::InputEvent& event) { _on_text_input(event); });
@@ -44,6 +47,13 @@ Hologram::Hologram(const HoloCloudLayout& layout, std::string text, engine::Reso
         if (LevelScreen* level = LevelScreen::find(*this); level && !level->is_tool)
             Global::of(*this).hover_mouse(false);
     });
+}
+
+void Hologram::ready() {
+    // The text stands in the middle of the bubble's box, however many lines it takes.
+    const engine::Rect2 box = layout_.text;
+    const float height = text_->get_content_height();
+    text_->set_position({box.position.x, box.position.y + std::max(0.0f, (box.size.y - height) / 2)});
 }
 
 void Hologram::show_holo() {

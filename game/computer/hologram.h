@@ -37,6 +37,8 @@ public:
     bool is_hiding() const { return hiding_; }
     engine::RichTextLabel& get_text() const { return *text_; }
 
+    void ready() override;
+
 private:
     void _on_text_input(engine::InputEvent& event);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/drag_drop.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
+#include "game/computer/record_drag.h"
 #include "game/records/day_params.h"
 #include "game/report/blank_space.h"
 #include "game/screens/level_screen.h"
@@ -46,19 +47,6 @@ const DayParams* today(const engine::Node& from) {
     const Data& data = Data::of(from);
     const int day = GameManager::of(from).CURRENT_DAY;
     return day >= 0 && size_t(day) < data.DAYS.size() ? &data.DAYS[size_t(day)] : nullptr;
-}
-
-// The copy marker of a drag that ended on nothing, fading out at the pointer.
-void fade_marker(engine::DragDrop& drag, const std::shared_ptr<engine::Texture>& picture, engine::Vec2 size) {
-    engine::SceneTree& tree = *drag.get_tree();
-    auto* marker = engine::UiOverlay::of(tree).make_child<engine::TextureRect>("FadingMarker", picture);
-    marker->set_expand(true);
-    marker->set_stretch_mode(engine::StretchMode::Scale);
-    marker->set_mouse_filter(engine::MouseFilter::Ignore);
-    marker->set_rect({engine::InputRouter::of(tree).pointer() - size * 0.5f, size});
-    auto tween = engine::create_tween(marker);
-    tween->tween_property(marker, "modulate:a", 0.0f, NewCaseCard::PREVIEW_FADE_SECONDS);
-    tween->tween_callback([marker] { marker->queue_free(); });
 }
 
 bool has_any_hint(const DayParams& day) {
@@ -333,19 +321,7 @@ void NewCaseCard::start_drag() {
     marker->set_rect({preview_size_ * -0.5f, preview_size_});
     const std::any data = std::shared_ptr<const CaseParams>(scanned_data);
     if (ComputerLink* link = ComputerLink::of(this)) return link->start_drag(data, std::move(marker));
-    // Without the computer's own drag the engine's carries the case, showing the grab
-    // cursor where it cannot land. The drag outlives a card freed meanwhile: when it
-    // ends, its own cursor comes back and the marker fades where it was let go.
-    engine::DragDrop& drag = engine::DragDrop::of(*get_tree());
-    drag.drag_ended.connect(
-        &drag,
-        [&drag, cursor = drag.refuse_cursor, picture, size = preview_size_](bool) {
-            drag.refuse_cursor = cursor;
-            if (picture) fade_marker(drag, picture, size);
-        },
-        engine::ConnectFlags::OneShot);
-    drag.refuse_cursor = REFUSED_CURSOR;
-    force_drag(data, std::move(marker));
+    start_record_drag(*this, data, std::move(marker));
 }
 
 }  // namespace xenopsy

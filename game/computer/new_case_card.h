@@ -11,6 +11,7 @@
 
 #include "engine/ui/panel.h"
 #include "game/computer/case_files_layout.h"
+#include "game/computer/record_drag.h"
 #include "game/records/text_keys.h"
 
 namespace engine {
@@ -31,9 +32,8 @@ public:
     static constexpr const char* HIDDEN_TEXT = "???";
     static constexpr const char* NO_FEATURE_TEXT = "\u2014";
     static constexpr const char* TOOLTIP_SEPARATOR = " \u2014 ";
-    static constexpr double PREVIEW_FADE_SECONDS = 0.25;
     // The pointer while a dragged case is over a place that does not take it.
-    static constexpr const char* REFUSED_CURSOR = "grab.png";
+    static constexpr const char* REFUSED_CURSOR = RecordDrag::REFUSED_CURSOR;
 
     // --- texts the card shows
     static inline const TextKey Y_O{"Y_O"};

@@ -200,7 +200,6 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     LayoutReader::rect(top, "tutor_time", layout.tutor_time);
     LayoutReader::display(top, layout.display);
     layout.computer_screen = load_computer_layout(paths, log);
-    layout.case_files = load_case_files_layout(paths, log);
     return layout;
 }
 

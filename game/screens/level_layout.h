@@ -12,7 +12,6 @@
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "engine/time/animation.h"
-#include "game/computer/case_files_layout.h"
 #include "game/computer/computer_layout.h"
 #include "game/records/data_enums.h"
 #include "game/tools/drop_targets.h"
@@ -151,8 +150,6 @@ struct LevelLayout {
     DisplayLayout display;
     // The computer's own layout file.
     ComputerLayout computer_screen;
-    // The computer's case-files tab.
-    CaseFilesLayout case_files;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

@@ -15,7 +15,6 @@
 #include "engine/time/tween.h"
 #include "engine/ui/label.h"
 #include "game/body/body.h"
-#include "game/computer/case_files.h"
 #include "game/computer/computer.h"
 #include "game/computer/computer_tool.h"
 #include "game/effects/flickering_light.h"
@@ -173,8 +172,6 @@ void LevelScreen::build() {
     computer_ = ui->make_child<Computer>(layout_.computer_screen, resources_);
     computer_->set_prop(computer_tool_);
     computer_tool_->set_computer(computer_);
-    computer_->get_tab_panel(Computer::TOP_TABS::CASES)
-        .add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
 }
 
 ComputerLink* LevelScreen::get_computer_link() const { return computer_; }

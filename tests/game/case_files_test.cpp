@@ -31,22 +31,19 @@ struct CaseFilesTest : WorkdayWorld {
     CaseFiles* cases = nullptr;
     std::vector<const CaseParams*> announced;
 
-    // Day `day` with the tab over the level screen, as the computer's screen shows it.
+    // Day `day` with the computer up on its case files.
     void open(int day) {
         start(day);
-        without_computer_tab();
-        engine::FaultLog log;
-        const CaseFilesLayout layout = load_case_files_layout(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
-        ASSERT_TRUE(log.empty());
-        auto* layer = harness->root()->make_child<engine::CanvasLayer>("Computer", 50);
-        cases = layer->make_child<CaseFiles>(layout, harness->tree().find_service<engine::Resources>());
-        cases->set_position({350, 130});
+        harness->frame();
+        Computer& computer = level().get_computer();
+        cases = dynamic_cast<CaseFiles*>(&computer.get_tab_panel(Computer::TOP_TABS::CASES));
+        ASSERT_TRUE(cases);
+        computer.current_tab = Computer::TOP_TABS::CASES;
+        computer._update_top_tabs();
+        harness->advance(Computer::SLIDE_SECONDS + 0.05);
+        computer.show_computer();
+        harness->advance(Computer::SLIDE_SECONDS + 0.05);
         global().identity_selected.connect([this](const CaseParams* chosen) { announced.push_back(chosen); });
-    }
-    // This tab stands alone: the one on the computer's screen would build a second pool.
-    void without_computer_tab() {
-        engine::Node& panel = level().get_computer().get_tab_panel(Computer::TOP_TABS::CASES);
-        if (engine::Node* own = panel.find_child(CaseFiles::NODE_NAME, false)) own->queue_free();
     }
     void pull() {
         global().lever_pressed.emit();
@@ -78,7 +75,8 @@ TEST_F(CaseFilesTest, AGeneratedPoolOffersFourCardsWithTheBodysOwnCaseAnywhere) 
         // The same day again, from its first body.
         manager().change_scene(manager().LEVEL_SCENE, false);
         frames(1);
-        without_computer_tab();
+        // The new level screen's computer holds the tab now.
+        cases = dynamic_cast<CaseFiles*>(&level().get_computer().get_tab_panel(Computer::TOP_TABS::CASES));
         pull();
         ASSERT_EQ(cards().size(), 4u) << "day " << day;
         const int place = correct_place();

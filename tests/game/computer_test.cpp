@@ -453,4 +453,17 @@ TEST_F(ComputerTest, PressingARowChoosesItsFindingAsTheCauseAndPressesItAlone) {
     EXPECT_TRUE(dynamic_cast<DiagnosticUnit&>(*group("99").get_entry_list().at(2)).is_pressed());
 }
 
+TEST_F(ComputerTest, TheSecondDaysHintComesWithTheFirstFindingAndGoesWithTheBody) {
+    for (int day : {1, 3}) {
+        open_day(day);
+        bring_body();
+        Limb& limb = dynamic_cast<Limb&>(*harness->tree().get_first_node_in_group("limbs"));
+        EXPECT_FALSE(diagnostic().get_hint().is_visible()) << day;
+        computer().add_analyzed_data(&limb, "", "", nullptr);
+        EXPECT_EQ(diagnostic().get_hint().is_visible(), day == Diagnostic::TUTORIAL_DAY) << day;
+        global().level_finished.emit();
+        EXPECT_FALSE(diagnostic().get_hint().is_visible()) << day;
+    }
+}
+
 }  // namespace
