@@ -1,16 +1,17 @@
-// Frame cost of the level screen through our Renderer, against a bare SDL loop drawing
+// Frame cost of the level screen, through our Renderer, against a bare SDL loop drawing
 // the same pictures (every sprite and picture rectangle the frame shows, at the size it
-// shows them, with the same tints) in the same run; the ratios are printed at the end
-// (five interleaved repeats by default). Two frames: day 0 with the first table in the
-// middle and the ceiling light on, its destination zones shown and a disposal tag on the
-// body (as later days have them), and day 4 with the damage detector armed, the display
-// full of a limb's findings and the dial turned. Texts and flat boxes are left out of
-// the bare loop: a few small items on day 0, the display's units and header on day 4.
-#include "game/screens/level_screen.h"
-
+// shows them, with the same tints, and its translucent fills) in the same run; the
+// ratios are printed at the end (five interleaved repeats by default). Two frames:
+// day 0 with its first table in the middle, the ceiling light on, its destination
+// zones shown and a disposal tag on the body (as later days have them), and the game's
+// representative frame, a seven-limbed body on the table with marks, a severed limb
+// (a hologram, its loose copy in the tray), a data file inside, and its torso's insides
+// view open over the dimmed room. Texts and flat boxes (the limb buttons) are left out
+// of the bare loop, and it draws the hologram limb as a plain picture.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,22 +28,22 @@
 #include "engine/testing/harness.h"
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
-#include "game/body/body.h"
-#include "game/records/body_params.h"
+#include "game/body/insides.h"
+#include "game/body/limb.h"
 #include "game/records/day_params.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
-#include "game/tools/display.h"
 #include "game/tools/toe_tag.h"
 
 using namespace engine;
 
 namespace {
 
-// A working day after its first pull, two seconds on: the table in, the light up; with
-// `tagged`, the zones beside it and the body tagged, whatever the day unlocks.
-std::unique_ptr<Harness> day_world(int day, bool tagged) {
+// Day 0 after its first pull, two seconds on: the table in, the light up, the zones
+// beside it and the body tagged; `adjust` may change the content first.
+std::unique_ptr<Harness> level_world(const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
     const ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<Harness>();
     SceneTree& tree = harness->tree();
@@ -53,42 +54,51 @@ std::unique_ptr<Harness> day_world(int day, bool tagged) {
     tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
     FaultLog log;
     xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
-    if (tagged) {
-        xenopsy::DayParams& today = content.catalogue.DAYS.at(size_t(day));
-        today.items = true;
-        std::erase(today.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
-    }
-    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, day});
+    xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
+    day.items = true;
+    std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+    if (adjust) adjust(content);
+    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
-    if (!tagged) return harness;
     if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
         tag->_on_pressed();
     harness->advance(1);
     return harness;
 }
 
-std::unique_ptr<Harness> level_world() { return day_world(0, true); }
+std::shared_ptr<xenopsy::DamagedLimbs> harm(xenopsy::LimbParams::LIMBS limb, xenopsy::DamageTypes::TYPES damage) {
+    auto record = std::make_shared<xenopsy::DamagedLimbs>();
+    record->limb = limb;
+    record->damage = damage;
+    return record;
+}
 
-// Day 4's first body, the detector armed by its key and both of the body's limb
-// findings on the display under the torso's header, the dial on the first one's time.
-std::unique_ptr<Harness> display_world() {
-    auto harness = day_world(4, false);
-    harness->key_press(Key::Num1);
-    harness->advance(0.6);
-    auto* level = xenopsy::LevelScreen::find(*harness->root());
-    auto* display = dynamic_cast<xenopsy::Display*>(level->get_tool(xenopsy::DataEnums::TOOLS::DISPLAY));
-    const xenopsy::BodyParams* body = level->get_current_body();
-    xenopsy::ScanFindings findings;
-    for (const auto& harm : body->damaged_limbs) findings.push_back(harm.get());
-    Node* torso = level->BODY->find_child("TORSO_1");
-    display->display_data(xenopsy::DataEnums::TOOLS::DAMAGE, findings, torso);
-    xenopsy::Global::of(harness->tree()).time_detected.emit(body->damaged_limbs.front().get());
-    harness->advance(1.5);
+// The Droqeen of seven limbs as day 0's first body: a frostbite, a shot and a stab, its
+// first arm cut off and laid in the tray, a data file in the torso; the torso's view open.
+std::unique_ptr<Harness> body_world() {
+    using L = xenopsy::LimbParams::LIMBS;
+    using D = xenopsy::DamageTypes::TYPES;
+    auto harness = level_world([](xenopsy::GameContent& content) {
+        auto body = std::make_shared<xenopsy::BodyParams>();
+        body->alien = xenopsy::AlienParams::RACES::DROQEEN;
+        body->damaged_limbs = {harm(L::TORSO_1, D::FROSTBITTEN), harm(L::HEAD_1, D::LASER_SHOT),
+                               harm(L::LEG_2, D::METAL_STABBED), harm(L::ARM_1, D::SEVERED)};
+        body->limbs = {L::ARM_1};
+        body->items_inside[L::TORSO_1] = content.catalogue.ITEMS.at("courier_log");
+        content.catalogue.DAYS.at(0).levels.begin()->second.body = body;
+    });
+    for (Node* node : harness->tree().get_nodes_in_group(xenopsy::Insides::GROUP)) {
+        auto* view = static_cast<xenopsy::Insides*>(node);
+        auto* limb = dynamic_cast<xenopsy::Limb*>(view->get_parent());
+        // The body's own torso, not a loose limb's.
+        if (limb && limb->limb == L::TORSO_1 && limb->get_parent()->get_name() == "Scene") view->show_insides();
+    }
+    harness->advance(1);
     return harness;
 }
 
-// One picture of the frame as the bare loop draws it.
+// One picture of the frame as the bare loop draws it: a texture, or a fill where it has none.
 struct Picture {
     SDL_Texture* texture;
     SDL_Rect dest;
@@ -107,6 +117,12 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
         } else if (auto* rect = dynamic_cast<TextureRect*>(entry.item); rect && rect->get_texture()) {
             texture = rect->get_texture();
             local = rect->get_draw_rect();
+        } else if (auto* fill = dynamic_cast<ColorRect*>(entry.item)) {
+            const Color color = fill->get_color() * entry.modulate;
+            const Vec2 from = entry.transform.xform({0, 0});
+            const Vec2 size = fill->get_size() * entry.transform.scale();
+            if (color.a > 0) out.push_back({nullptr, {int(from.x), int(from.y), int(size.x), int(size.y)}, color});
+            continue;
         }
         if (!texture) continue;
         const Vec2 from = entry.transform.xform(local.position);
@@ -121,22 +137,28 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     return out;
 }
 
-void renderer_frames(benchmark::State& state, Harness& harness) {
+void renderer_loop(benchmark::State& state, Harness& world) {
     auto renderer = Renderer::create_headless();
     for (auto _ : state) {
-        renderer->render(harness.tree());
+        renderer->render(world.tree());
         renderer->present();
     }
 }
 
-void bare_frames(benchmark::State& state, Harness& harness) {
+void bare_loop(benchmark::State& state, Harness& world) {
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-    const std::vector<Picture> pictures = frame_pictures(harness.tree(), renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const std::vector<Picture> pictures = frame_pictures(world.tree(), renderer);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Picture& p : pictures) {
+            if (!p.texture) {
+                SDL_SetRenderDrawColor(renderer, p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8());
+                SDL_RenderFillRect(renderer, &p.dest);
+                continue;
+            }
             SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
             SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
             SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
@@ -144,20 +166,21 @@ void bare_frames(benchmark::State& state, Harness& harness) {
         SDL_RenderFlush(renderer);
     }
     state.counters["pictures"] = double(pictures.size());
-    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    for (const Picture& p : pictures)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(canvas);
 }
 
-void BM_LevelScreenRenderer(benchmark::State& state) { renderer_frames(state, *level_world()); }
-void BM_LevelScreenBareSdl(benchmark::State& state) { bare_frames(state, *level_world()); }
-void BM_LevelDisplayRenderer(benchmark::State& state) { renderer_frames(state, *display_world()); }
-void BM_LevelDisplayBareSdl(benchmark::State& state) { bare_frames(state, *display_world()); }
+void BM_LevelScreenRenderer(benchmark::State& state) { renderer_loop(state, *level_world()); }
+void BM_LevelScreenBareSdl(benchmark::State& state) { bare_loop(state, *level_world()); }
+void BM_BodyFrameRenderer(benchmark::State& state) { renderer_loop(state, *body_world()); }
+void BM_BodyFrameBareSdl(benchmark::State& state) { bare_loop(state, *body_world()); }
 
 BENCHMARK(BM_LevelScreenRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBareSdl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelDisplayRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelDisplayBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyFrameRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyFrameBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -166,6 +189,6 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     return bench::run(argc, argv,
                       {{"Level screen", "BM_LevelScreenRenderer", "BM_LevelScreenBareSdl"},
-                       {"Level screen, full display", "BM_LevelDisplayRenderer", "BM_LevelDisplayBareSdl"}},
+                       {"Body on the table, view open", "BM_BodyFrameRenderer", "BM_BodyFrameBareSdl"}},
                       reporter);
 }

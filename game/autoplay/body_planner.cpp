@@ -1,7 +1,6 @@
 #include "game/autoplay/body_planner.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
@@ -12,11 +11,9 @@
 #include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/computer/diagnostic_unit.h"
 #include "game/computer/new_case_card.h"
 #include "game/report/report_params.h"
 #include "game/screens/level_screen.h"
-#include "game/tools/cause_button.h"
 
 namespace xenopsy {
 
@@ -26,9 +23,6 @@ using TOOLS = DataEnums::TOOLS;
 
 constexpr const char* OBSERVATION = "Observation";
 constexpr const char* DISPOSITION = "Disposition";
-
-// The computer's finding rows choose the cause once they offer it as the display's units do.
-constexpr bool ROWS_CHOOSE_THE_CAUSE = std::is_base_of_v<CauseButton, DiagnosticUnit>;
 
 const DamagedLimbs* as_limb_finding(const Damaged& finding) { return dynamic_cast<const DamagedLimbs*>(&finding); }
 const DamagedOrgans* as_organ_finding(const Damaged& finding) { return dynamic_cast<const DamagedOrgans*>(&finding); }
@@ -83,7 +77,7 @@ void BodyPlanner::plan(StepRunner& runner) {
     // computer comes up for the case files, and the time is read off the dial.
     const ReportParams* answers = view_.answers();
     const bool needs_identity = answers && !answers->identity && view_.computer();
-    const bool from_list = ROWS_CHOOSE_THE_CAUSE && chosen && needs_identity && random_.chance(0.5);
+    const bool from_list = chosen && needs_identity && random_.chance(0.5);
     if (chosen) {
         examine(runner, *chosen);
         if (!from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));

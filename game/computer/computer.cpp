@@ -25,7 +25,9 @@
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
+#include "game/tools/display.h"
 #include "game/tools/scanning_tool.h"
+#include "game/tools/tool_level.h"
 
 namespace xenopsy {
 
@@ -310,7 +312,14 @@ void Computer::add_analyzed_data(engine::Node* object, const std::string&, const
 
 void Computer::add_time(const Damaged* data) { diagnostic_->add_time(data); }
 
-void Computer::clear_diagnostic() { diagnostic_->clear_diagnostic(); }
+// The display remembers what it has filed here so that each finding comes once per
+// body; the next body starts that memory afresh.
+void Computer::clear_diagnostic() {
+    diagnostic_->clear_diagnostic();
+    if (ToolLevel* level = ToolLevel::of(this))
+        if (auto* display = dynamic_cast<Display*>(level->get_tool(DataEnums::TOOLS::DISPLAY)))
+            display->analyzed_data.clear();
+}
 
 void Computer::start_drag(std::any data, std::unique_ptr<engine::Control> preview) {
     start_record_drag(*this, std::move(data), std::move(preview));

@@ -149,9 +149,9 @@ public:
 private:
     void build();
     void add_bench_tool(std::unique_ptr<BenchTool> tool);
-    void add_toe_tags();
     engine::CanvasItem* add_desk_piece(DataEnums::TOOLS kind, std::unique_ptr<engine::CanvasItem> piece);
     void build_detectors();
+    void add_toe_tags();
     void order_levels();
     void wait_next_table();
     void lay_body();

@@ -1,8 +1,8 @@
 #pragma once
 // What the bench tools need from the day's level screen (Global.LEVEL): the computer
 // and whether it is open, the level's `is_tool` / `active_tool` flags they set when a
-// move ends, `is_cleaned`, the desk's other pieces and the answers. The level screen
-// offers it; a test offers its own.
+// move ends, the desk's other pieces and the answers. The level screen offers it; a
+// test offers its own.
 
 #include "game/records/data_enums.h"
 

@@ -28,6 +28,7 @@
 #include "game/computer/object_icon.h"
 #include "game/singletons/data.h"
 #include "game/tools/computer_link.h"
+#include "game/tools/display.h"
 #include "game/tools/scanning_tool.h"
 #include "tests/game/workday_world.h"
 
@@ -315,6 +316,20 @@ TEST_F(ComputerTest, FindingsGatherByTimeLargestFirst) {
     harness->frame();
     EXPECT_TRUE(group_names().empty());
     EXPECT_TRUE(diagnostic().get_no_data().is_visible());
+}
+
+// The display files each finding with the computer once per body: a body that leaves
+// must take that memory with it, or the next body's findings could be kept out.
+TEST_F(ComputerTest, TheDisplaysFilingStartsAfreshWithEachBody) {
+    open_day(3);
+    bring_body();
+    auto* display = dynamic_cast<Display*>(level().get_tool(DataEnums::TOOLS::DISPLAY));
+    ASSERT_TRUE(display);
+    Limb& torso = limb_of_body(LimbParams::LIMBS::TORSO_1);
+    display->show_on_diagnostic(&torso, "", "", nullptr);
+    ASSERT_EQ(display->analyzed_data.size(), 1u);
+    global().level_finished.emit();
+    EXPECT_TRUE(display->analyzed_data.empty());
 }
 
 TEST_F(ComputerTest, RowsAndChipsShowTheirObject) {
