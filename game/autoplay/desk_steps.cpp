@@ -126,8 +126,8 @@ AutoplayStep DeskSteps::open_limb(LimbParams::LIMBS limb) {
 }
 
 AutoplayStep DeskSteps::close_view() {
-    // By Escape or by the view's close control; done once the view has slid back to rest,
-    // since one reopened while it still slides away ends up hidden.
+    // By Escape or by the view's close control; done once the view has slid back to rest
+    // and faded out, since one reopened before its fade ends is hidden by it.
     const bool by_key = random_.chance(0.5);
     auto closing = std::make_shared<engine::NodeRef<Insides>>();
     return {"close the insides view", "the insides view to close and slide back to rest",
@@ -146,7 +146,7 @@ AutoplayStep DeskSteps::close_view() {
             },
             [this, closing] {
                 const Insides* closed = closing->get();
-                return !view_.open_view() && (!closed || !closed->is_down);
+                return !view_.open_view() && (!closed || (!closed->is_down && !closed->is_visible()));
             }};
 }
 
