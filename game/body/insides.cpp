@@ -183,6 +183,18 @@ void Insides::show_insides_btn() {
         });
         buttons_.push_back(button);
     }
+    fit_buttons();
+}
+
+// Seven limbs with long names in some languages would run the row past the panel: their type
+// comes down a step at a time until the row fits.
+void Insides::fit_buttons() {
+    if (buttons_.empty() || !get_tree()) return;
+    const float room = layout_.buttons.size.x;
+    for (int size = buttons_.front()->get_font_size();
+         size > MIN_BUTTON_FONT_SIZE && other_limbs_->get_minimum_size().x > room; --size)
+        for (engine::Button* button : buttons_) button->set_font_size(size - 1);
+    other_limbs_->set_rect(layout_.buttons);
 }
 
 void Insides::change_insides(Insides* view, engine::Button* button) {

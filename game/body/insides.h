@@ -39,6 +39,8 @@ public:
     static constexpr double BRIGHTEN_SECONDS = 0.1;
     static constexpr float BUTTON_WIDTH = 100;
     static constexpr float BUTTON_HEIGHT = 50;
+    // The smallest type the limb buttons take to fit their row.
+    static constexpr int MIN_BUTTON_FONT_SIZE = 16;
     static inline const SoundPath OPEN_SOUND{"audio/sounds/pickup.ogg"};
     static inline const SoundPath SWITCH_SOUND{"audio/sounds/insides_opened.wav"};
     static inline const SoundPath CLOSE_SOUND{"audio/sounds/drop_2.wav"};
@@ -76,6 +78,7 @@ public:
     void input(engine::InputEvent& event) override;
 
 private:
+    void fit_buttons();
     void move_to(engine::Vec2 place, std::function<void()> then);
     void play(const SoundPath& sound, bool pitch);
     // The room behind the view dims while it is open.

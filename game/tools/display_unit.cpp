@@ -54,11 +54,11 @@ DisplayUnit::DisplayUnit(Scanned scanned, std::string content_text, std::string 
     label_->set_vertical_alignment(engine::VAlign::Center);
     label_->set_mouse_filter(engine::MouseFilter::Ignore);
     if (!second_line.empty()) {
-        second_line_ = make_child<engine::Label>("Kind", std::move(second_line));
+        second_line_ = make_child<engine::AutoSizeLabel>("Kind", std::move(second_line));
+        second_line_->set_max_font_size(SECOND_LINE_FONT_SIZE);
         second_line_->set_font_size(SECOND_LINE_FONT_SIZE);
         second_line_->set_rect({{MARGIN, size.y - second - MARGIN / 2}, {size.x - 2 * MARGIN, second}});
         second_line_->set_horizontal_alignment(engine::HAlign::Center);
-        second_line_->set_clip_text(true);
         second_line_->set_mouse_filter(engine::MouseFilter::Ignore);
     }
     toggled.connect(this, [this](bool) { recolour(); });
@@ -87,6 +87,14 @@ void DisplayUnit::enter_tree() {
             show_uploaded();
     }
     recolour();
+}
+
+void DisplayUnit::ready() {
+    engine::Button::ready();
+    // Lines of some scripts stand taller than their type: the second line keeps to the frame's foot.
+    if (!second_line_) return;
+    const float height = second_line_->get_combined_minimum_size().y;
+    second_line_->set_position({MARGIN, get_size().y - MARGIN / 2 - height});
 }
 
 void DisplayUnit::on_pressed() {

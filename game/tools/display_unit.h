@@ -11,7 +11,6 @@
 
 namespace engine {
 class AutoSizeLabel;
-class Label;
 }  // namespace engine
 
 namespace xenopsy {
@@ -41,6 +40,7 @@ public:
     void set_pressed(bool pressed) override { engine::Button::set_pressed(pressed); }
 
     void enter_tree() override;
+    void ready() override;
 
 protected:
     void on_pressed() override;
@@ -51,7 +51,7 @@ private:
     void recolour();
 
     engine::AutoSizeLabel* label_;
-    engine::Label* second_line_ = nullptr;
+    engine::AutoSizeLabel* second_line_ = nullptr;
     bool entered_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/time/time_service.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
+#include "engine/ui/auto_size_label.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/theme.h"
@@ -35,6 +36,7 @@ constexpr int LAST_DAY_WITHOUT_TAG = 25;
 // The symbols on the lamps: dark, so they read on the lit glass.
 constexpr float SYMBOL_SCALE = 0.45f;
 const engine::Color SYMBOL_TINT = engine::Color::hex("05090b");
+constexpr int SHORTCUT_FONT_SIZE = 32;
 
 engine::Label* add_hint(engine::Node* parent, const char* name, const TextKey& key, engine::Rect2 rect) {
     auto* hint = parent->make_child<engine::Label>(name);
@@ -85,7 +87,16 @@ Lever::Lever(const LeverLayout& layout, engine::Resources* resources) : engine::
     hold_bar_ = make_child<engine::ProgressBar>("HoldBar");
     hold_bar_->set_rect(layout.hold_bar);
     hold_bar_->set_max(1);
-    shortcut_hint_ = add_hint(this, "ShortcutHint", keys::LEVER_SHORTCUT, layout.shortcut_hint);
+    // One line that fits its width, so no language runs it off the canvas or down over the hold bar.
+    auto* shortcut = make_child<engine::AutoSizeLabel>("ShortcutHint");
+    shortcut->set_text_key(keys::LEVER_SHORTCUT.value());
+    shortcut->set_rect(layout.shortcut_hint);
+    shortcut->set_max_font_size(SHORTCUT_FONT_SIZE);
+    shortcut->set_font_size(SHORTCUT_FONT_SIZE);
+    shortcut->set_horizontal_alignment(engine::HAlign::Center);
+    shortcut->set_vertical_alignment(engine::VAlign::Bottom);
+    shortcut->set_mouse_filter(engine::MouseFilter::Ignore);
+    shortcut_hint_ = shortcut;
     tutorial_hint_ = add_hint(this, "TutorialHint", keys::LEVER_TUTORIAL, layout.tutorial_hint);
     tutorial_hint_->hide();
     tutorial_timer_ = make_child<engine::Timer>("TutorialTimer");
