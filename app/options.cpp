@@ -61,6 +61,9 @@ void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options
         ->each([&o](const std::string&) { o.headless = true; });
     cli.add_option("--day", o.day, "skip the splash and the menu and start working this day, from 0")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autoplay", o.autoplay, "a bot plays the day (--day, default 0) through the game's input");
+    cli.add_option("--autoplay-mistakes", o.autoplay_mistakes, "the chance of each of the bot's answers to be wrong")
+        ->check(CLI::Range(0.0, 1.0));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Options {
     std::optional<int> page;            // the page of a demo that has several, from 1
     std::string scenario;               // a scenario file to play through, headless
     std::optional<int> day;             // start working this day at once, from 0
+    bool autoplay = false;              // the bot plays the day
+    double autoplay_mistakes = 0;       // the chance of each of the bot's answers to be wrong
 };
 
 // Reads the command line into `options`; `locales` are the languages the content

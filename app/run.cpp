@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/autoplay_play.h"
 #include "app/demos/demos.h"
 #include "app/engine_services.h"
 #include "app/event_pump.h"
@@ -100,7 +101,9 @@ int run(const Options& options) {
     }
     IMG_Init(IMG_INIT_PNG);
     // The tree and its services go before SDL does.
-    int code = options.scenario.empty() ? run_tree(options) : play_scenario(options);
+    int code = !options.scenario.empty() ? play_scenario(options)
+               : options.autoplay        ? play_autoplay(options)
+                                         : run_tree(options);
     IMG_Quit();
     SDL_Quit();
     return code;
