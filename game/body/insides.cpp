@@ -109,7 +109,7 @@ engine::Vec2 Insides::get_open_position() const {
 }
 
 void Insides::move_to(engine::Vec2 place, std::function<void()> then) {
-    auto tween = engine::create_tween(this);
+    auto tween = motion_ = engine::create_tween(this);
     tween->set_trans(engine::Trans::Cubic).set_ease(engine::Ease::Out);
     tween->tween_property<engine::Vec2>(this, layer_offset(), place, MOVE_SECONDS);
     if (then) tween->tween_callback(std::move(then));
@@ -118,6 +118,7 @@ void Insides::move_to(engine::Vec2 place, std::function<void()> then) {
 // --- opening and closing
 
 void Insides::show_insides() {
+    stop_motion();
     set_visible(true);
     current_limb = static_cast<int>(limb);
     is_opened = true;
@@ -137,6 +138,7 @@ void Insides::show_insides() {
 }
 
 void Insides::hide_insides() {
+    stop_motion();
     if (is_opened) {
         is_opened = false;
         play(CLOSE_SOUND, false);
@@ -212,6 +214,7 @@ void Insides::change_insides(Insides* view, engine::Button* button) {
 
 void Insides::change_shown_insides() {
     if (is_opened) return;
+    stop_motion();
     is_opened = true;
     move_to(get_open_position(), [this] {
         set_visible(true);
@@ -233,7 +236,7 @@ void Insides::switch_focus(int direction) {
 // --- fades
 
 void Insides::fade_in() {
-    auto tween = engine::create_tween(this);
+    auto tween = fade_ = engine::create_tween(this);
     tween->tween_property(black_, "modulate", engine::Color{1, 1, 1, 1}, DARKEN_SECONDS)
         .set_trans(engine::Trans::Cubic)
         .set_ease(engine::Ease::Out);
@@ -241,17 +244,23 @@ void Insides::fade_in() {
 }
 
 void Insides::fade_out() {
-    auto tween = engine::create_tween(this);
+    auto tween = fade_ = engine::create_tween(this);
     tween->tween_property(black_, "modulate", engine::Color{0, 0, 0, 0}, BRIGHTEN_SECONDS)
         .set_trans(engine::Trans::Cubic)
         .set_ease(engine::Ease::Out);
 }
 
 void Insides::fade_dim(float alpha) {
-    auto tween = engine::create_tween(dim_);
+    if (dim_fade_) dim_fade_->kill();
+    auto tween = dim_fade_ = engine::create_tween(dim_);
     tween->tween_property(dim_, "modulate", engine::Color{1, 1, 1, alpha}, MOVE_SECONDS)
         .set_trans(engine::Trans::Cubic)
         .set_ease(engine::Ease::Out);
+}
+
+void Insides::stop_motion() {
+    for (auto* tween : {&motion_, &fade_})
+        if (*tween) (*tween)->kill();
 }
 
 void Insides::play(const SoundPath& sound, bool pitch) { SoundManager::of(*this).play_sound(sound, pitch); }

@@ -7,6 +7,7 @@
 // Escape. It lives on a layer of its own, so it keeps to the screen while the table moves.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class HBoxContainer;
 class Label;
 class Node2D;
 class Sprite2D;
+class Tween;
 struct InputEvent;
 }  // namespace engine
 
@@ -83,6 +85,9 @@ private:
     void play(const SoundPath& sound, bool pitch);
     // The room behind the view dims while it is open.
     void fade_dim(float alpha);
+    // A new opening or closing takes over from one still under way, whose end would
+    // otherwise hide or move the view afterwards.
+    void stop_motion();
 
     engine::Node2D* root_ = nullptr;
     engine::Sprite2D* image_ = nullptr;
@@ -93,6 +98,9 @@ private:
     engine::Sprite2D* dim_ = nullptr;
     engine::ColorRect* black_ = nullptr;
     std::vector<engine::Button*> buttons_;
+    std::shared_ptr<engine::Tween> motion_;
+    std::shared_ptr<engine::Tween> fade_;
+    std::shared_ptr<engine::Tween> dim_fade_;
     const InsidesLayout& layout_;
     LimbParams::TYPES kind_;
     std::string picture_;

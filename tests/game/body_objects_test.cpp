@@ -169,6 +169,21 @@ TEST_F(BodyObjects, TheAutopsyToolOpensTheClickedLimbAndLimbsWaitWhileAViewIsOpe
     EXPECT_TRUE(level->calls.empty());
 }
 
+// A player may open a limb again while its view is still sliding back: the closing
+// must not finish afterwards and hide the view that was opened.
+TEST_F(BodyObjects, AViewOpenedAgainWhileItClosesStaysOpen) {
+    Insides* head = limb_of(*body, L::HEAD_1)->get_insides();
+    head->show_insides();
+    harness->advance(0.5);
+    head->hide_insides();
+    harness->advance(0.1);
+    head->show_insides();
+    harness->advance(1.5);
+    EXPECT_TRUE(head->is_opened && head->is_down);
+    EXPECT_TRUE(head->is_visible());
+    EXPECT_EQ(head->get_offset(), head->get_open_position());
+}
+
 TEST_F(BodyObjects, LimbButtonsSwitchViewsAndEscapeClosesUnlessTheComputerIsOpen) {
     Insides* head = limb_of(*body, L::HEAD_1)->get_insides();
     Insides* torso = limb_of(*body, L::TORSO_1)->get_insides();
