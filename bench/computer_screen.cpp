@@ -9,20 +9,15 @@
 #include <memory>
 
 #include "bench_report.h"
-#include "engine/audio/audio.h"
-#include "engine/content/fault_log.h"
-#include "engine/core/content_paths.h"
 #include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
 #include "game/body/body.h"
 #include "game/computer/computer.h"
 #include "game/records/body_params.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
+#include "game_world.h"
 #include "screen_pictures.h"
 #include "warm_up.h"
 
@@ -35,17 +30,8 @@ constexpr int SHOWN_DAY = 4;
 // Day 4 after its first pull, every finding of the body listed and its time read, the
 // computer raised over the table.
 std::unique_ptr<Harness> computer_world() {
-    const ContentPaths paths(XENOPSY_CONTENT_DIR);
-    auto harness = std::make_unique<Harness>();
+    auto harness = bench::game_world(SHOWN_DAY);
     SceneTree& tree = harness->tree();
-    tree.random().seed(1);
-    tree.add_service(std::make_unique<Resources>(paths));
-    tree.add_service(std::make_unique<Audio>(paths.root()));
-    tree.add_service(std::make_unique<FontLibrary>());
-    tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
-    FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log),
-                            xenopsy::RunSettings{std::nullopt, SHOWN_DAY});
     // The still picture is drawn by the renderer the frames are measured with.
     tree.add_service(Renderer::create_headless());
     xenopsy::Global& global = xenopsy::Global::of(tree);

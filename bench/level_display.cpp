@@ -14,20 +14,15 @@
 
 #include "bare_pictures.h"
 #include "bench_report.h"
-#include "engine/audio/audio.h"
-#include "engine/content/fault_log.h"
-#include "engine/core/content_paths.h"
 #include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
 #include "game/body/body.h"
 #include "game/records/body_params.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "game/tools/display.h"
+#include "game_world.h"
 #include "warm_up.h"
 
 using namespace engine;
@@ -35,16 +30,8 @@ using namespace engine;
 namespace {
 
 std::unique_ptr<Harness> display_world() {
-    const ContentPaths paths(XENOPSY_CONTENT_DIR);
-    auto harness = std::make_unique<Harness>();
+    auto harness = bench::game_world(4);
     SceneTree& tree = harness->tree();
-    tree.random().seed(1);
-    tree.add_service(std::make_unique<Resources>(paths));
-    tree.add_service(std::make_unique<Audio>(paths.root()));
-    tree.add_service(std::make_unique<FontLibrary>());
-    tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
-    FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log), xenopsy::RunSettings{std::nullopt, 4});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
     harness->key_press(Key::Num1);

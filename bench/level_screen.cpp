@@ -17,17 +17,11 @@
 #include <vector>
 
 #include "bench_report.h"
-#include "engine/audio/audio.h"
-#include "engine/content/fault_log.h"
-#include "engine/core/content_paths.h"
 #include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/draw_order.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
 #include "game/body/insides.h"
@@ -36,6 +30,7 @@
 #include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "game/tools/toe_tag.h"
+#include "game_world.h"
 #include "warm_up.h"
 
 using namespace engine;
@@ -45,21 +40,13 @@ namespace {
 // Day 0 after its first pull, two seconds on: the table in, the light up, the zones
 // beside it and the body tagged; `adjust` may change the content first.
 std::unique_ptr<Harness> level_world(const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
-    const ContentPaths paths(XENOPSY_CONTENT_DIR);
-    auto harness = std::make_unique<Harness>();
+    auto harness = bench::game_world(0, [&adjust](xenopsy::GameContent& content) {
+        xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
+        day.items = true;
+        std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
+        if (adjust) adjust(content);
+    });
     SceneTree& tree = harness->tree();
-    tree.random().seed(1);
-    tree.add_service(std::make_unique<Resources>(paths));
-    tree.add_service(std::make_unique<Audio>(paths.root()));
-    tree.add_service(std::make_unique<FontLibrary>());
-    tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
-    FaultLog log;
-    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
-    xenopsy::DayParams& day = content.catalogue.DAYS.at(0);
-    day.items = true;
-    std::erase(day.locked_tools, xenopsy::ToolParams::TYPES::TAGS);
-    if (adjust) adjust(content);
-    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, 0});
     xenopsy::Global::of(tree).lever_pressed.emit();
     harness->advance(2);
     if (auto* tag = dynamic_cast<xenopsy::ToeTag*>(harness->root()->get_node("GameManager/Level/TAGS/BURIAL")))
