@@ -1,7 +1,6 @@
 #include "game/computer/case_files_layout.h"
 
 #include <utility>
-#include <vector>
 
 #include "engine/content/content_reader.h"
 #include "game/records/content_file.h"
@@ -16,13 +15,6 @@ using engine::ContentReader;
 constexpr engine::Limits<int> FONT_SIZES{8, 200};
 constexpr std::pair<const char*, engine::HAlign> ALIGNS[] = {
     {"left", engine::HAlign::Left}, {"center", engine::HAlign::Center}, {"right", engine::HAlign::Right}};
-
-void read_rect(ContentReader& record, std::string_view key, engine::Rect2& out) {
-    std::vector<float> numbers;
-    if (!record.read(key, numbers, SCREEN_PLACE)) return;
-    if (numbers.size() != 4) return record.fault(key, "expected [x, y, width, height]");
-    out = {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
 
 void read_field(ContentReader& field, CardField& out) {
     read_rect(field, "rect", out.rect);

@@ -25,12 +25,6 @@ public:
             section->read("position", out.position, SCREEN_PLACE);
         }
     }
-    static void rect(ContentReader& record, std::string_view key, engine::Rect2& out) {
-        std::vector<float> numbers;
-        if (!record.read(key, numbers, SCREEN_PLACE)) return;
-        if (numbers.size() != 4) return record.fault(key, "expected [x, y, width, height]");
-        out = {numbers[0], numbers[1], numbers[2], numbers[3]};
-    }
 
     void tool_homes(ContentReader& top) {
         auto homes = top.field("tool_homes");
@@ -119,8 +113,8 @@ public:
         r.read("position", out.position, SCREEN_PLACE);
         picture(r, "image_up", out.image_up);
         picture(r, "image_down", out.image_down);
-        rect(r, "handle", out.handle);
-        rect(r, "reset", out.reset);
+        read_rect(r, "handle", out.handle);
+        read_rect(r, "reset", out.reset);
         picture(r, "lamp_image", out.lamp_image);
         r.read("green_lamp", out.green_lamp, SCREEN_PLACE);
         r.read("red_lamp", out.red_lamp, SCREEN_PLACE);
@@ -128,10 +122,10 @@ public:
         r.read("red_tint", out.red_tint);
         picture(r, "signal_light_image", out.signal_light_image);
         r.read("signal_light", out.signal_light, SCREEN_PLACE);
-        rect(r, "hold_bar", out.hold_bar);
+        read_rect(r, "hold_bar", out.hold_bar);
         r.read("hold_bar_fill", out.hold_bar_fill);
-        rect(r, "shortcut_hint", out.shortcut_hint);
-        rect(r, "tutorial_hint", out.tutorial_hint);
+        read_rect(r, "shortcut_hint", out.shortcut_hint);
+        read_rect(r, "tutorial_hint", out.tutorial_hint);
         if (auto animations = r.field("animations")) out.animations = engine::parse_animations(*animations);
         if (!out.animations.contains("green_blink")) r.fault("animations", "no \"green_blink\"");
     }
@@ -139,9 +133,9 @@ public:
     static void holder(ContentReader& report, std::string_view key, ReportHolderLayout& out) {
         auto holder = report.field(key);
         if (!holder) return;
-        rect(*holder, "title", out.title);
-        rect(*holder, "indicator", out.indicator);
-        rect(*holder, "blank", out.blank);
+        read_rect(*holder, "title", out.title);
+        read_rect(*holder, "indicator", out.indicator);
+        read_rect(*holder, "blank", out.blank);
     }
 
     void report(ContentReader& top) {
@@ -150,12 +144,12 @@ public:
         ContentReader& r = *report;
         ReportLayout& out = layout_.report;
         picture(r, "tool_image", out.tool_image);
-        rect(r, "tool", out.tool);
+        read_rect(r, "tool", out.tool);
         picture(r, "panel_image", out.panel_image);
-        rect(r, "panel", out.panel);
+        read_rect(r, "panel", out.panel);
         r.read("slide", out.slide, SCREEN_PLACE);
         picture(r, "indicator_image", out.indicator_image);
-        rect(r, "heading", out.heading);
+        read_rect(r, "heading", out.heading);
         holder(r, "identity", out.identity);
         holder(r, "cause", out.cause);
     }
@@ -166,12 +160,12 @@ public:
         ContentReader& r = *display;
         r.read("size", out.size, SCREEN_PLACE);
         r.read("scale", out.scale, engine::Limits<float>{0.1f, 4});
-        rect(r, "header", out.header);
+        read_rect(r, "header", out.header);
         r.read("icon", out.icon, SCREEN_PLACE);
-        rect(r, "list", out.list);
+        read_rect(r, "list", out.list);
         r.read("unit", out.unit, SCREEN_PLACE);
         r.read("unit_gap", out.unit_gap, SCREEN_PLACE);
-        rect(r, "tutor", out.tutor);
+        read_rect(r, "tutor", out.tutor);
     }
 
 private:
@@ -194,10 +188,10 @@ LevelLayout load_level_layout(const engine::ContentPaths& paths, engine::FaultLo
     reader.tags(top);
     reader.items(top);
     top.read("insides_position", layout.insides_position, SCREEN_PLACE);
-    LayoutReader::rect(top, "camera", layout.camera);
+    read_rect(top, "camera", layout.camera);
     reader.lever(top);
     reader.report(top);
-    LayoutReader::rect(top, "tutor_time", layout.tutor_time);
+    read_rect(top, "tutor_time", layout.tutor_time);
     LayoutReader::display(top, layout.display);
     layout.computer_screen = load_computer_layout(paths, log);
     return layout;
