@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene2d/draw_order.h"
 #include "engine/scene2d/sprite2d.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
 
 namespace bench {
@@ -25,8 +26,9 @@ struct Picture {
 };
 
 // Every sprite and picture rectangle the tree draws, rasterised at the size drawn, in
-// draw order (texts and flat boxes are left out).
-inline std::vector<Picture> draw_order_pictures(engine::SceneTree& tree, SDL_Renderer* renderer) {
+// draw order (texts and flat boxes are left out); with `fills`, the colour rectangles
+// too, as pictures without a texture.
+inline std::vector<Picture> draw_order_pictures(engine::SceneTree& tree, SDL_Renderer* renderer, bool fills = false) {
     std::vector<Picture> out;
     for (const engine::DrawEntry& entry : engine::collect_draw_order(tree)) {
         std::shared_ptr<engine::Texture> texture;
@@ -37,6 +39,12 @@ inline std::vector<Picture> draw_order_pictures(engine::SceneTree& tree, SDL_Ren
         } else if (auto* rect = dynamic_cast<engine::TextureRect*>(entry.item); rect && rect->get_texture()) {
             texture = rect->get_texture();
             local = rect->get_draw_rect();
+        } else if (auto* fill = dynamic_cast<engine::ColorRect*>(entry.item); fill && fills) {
+            const engine::Color color = fill->get_color() * entry.modulate;
+            const engine::Vec2 from = entry.transform.xform({0, 0});
+            const engine::Vec2 size = fill->get_size() * entry.transform.scale();
+            if (color.a > 0) out.push_back({nullptr, {int(from.x), int(from.y), int(size.x), int(size.y)}, color});
+            continue;
         }
         if (!texture) continue;
         const engine::Vec2 from = entry.transform.xform(local.position);
@@ -62,6 +70,12 @@ inline void run_bare_loop(benchmark::State& state, engine::Color clear,
         SDL_SetRenderDrawColor(renderer, clear.r8(), clear.g8(), clear.b8(), 255);
         SDL_RenderClear(renderer);
         for (const Picture& p : pictures) {
+            if (!p.texture) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8());
+                SDL_RenderFillRect(renderer, &p.dest);
+                continue;
+            }
             SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
             SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
             SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
@@ -69,7 +83,8 @@ inline void run_bare_loop(benchmark::State& state, engine::Color clear,
         SDL_RenderFlush(renderer);
     }
     state.counters["pictures"] = double(pictures.size());
-    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    for (const Picture& p : pictures)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(canvas);
 }

@@ -16,14 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bare_pictures.h"
 #include "bench_report.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
-#include "engine/scene2d/draw_order.h"
-#include "engine/scene2d/sprite2d.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/color_rect.h"
-#include "engine/ui/texture_rect.h"
 #include "game/body/insides.h"
 #include "game/body/limb.h"
 #include "game/records/day_params.h"
@@ -86,45 +82,6 @@ std::unique_ptr<Harness> body_world() {
     return harness;
 }
 
-// One picture of the frame as the bare loop draws it: a texture, or a fill where it has none.
-struct Picture {
-    SDL_Texture* texture;
-    SDL_Rect dest;
-    Color tint;
-};
-
-// The pictures the frame shows, rasterised at the size drawn, in draw order.
-std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
-    std::vector<Picture> out;
-    for (const DrawEntry& entry : collect_draw_order(tree)) {
-        std::shared_ptr<Texture> texture;
-        Rect2 local;
-        if (auto* sprite = dynamic_cast<Sprite2D*>(entry.item); sprite && sprite->get_texture()) {
-            texture = sprite->get_texture();
-            local = {texture->size() * -0.5f, texture->size()};
-        } else if (auto* rect = dynamic_cast<TextureRect*>(entry.item); rect && rect->get_texture()) {
-            texture = rect->get_texture();
-            local = rect->get_draw_rect();
-        } else if (auto* fill = dynamic_cast<ColorRect*>(entry.item)) {
-            const Color color = fill->get_color() * entry.modulate;
-            const Vec2 from = entry.transform.xform({0, 0});
-            const Vec2 size = fill->get_size() * entry.transform.scale();
-            if (color.a > 0) out.push_back({nullptr, {int(from.x), int(from.y), int(size.x), int(size.y)}, color});
-            continue;
-        }
-        if (!texture) continue;
-        const Vec2 from = entry.transform.xform(local.position);
-        const Vec2 size = local.size * entry.transform.scale();
-        const int w = int(size.x + 0.5f), h = int(size.y + 0.5f);
-        if (w <= 0 || h <= 0) continue;
-        SurfacePtr surface = texture->render_region_at({{}, texture->size()}, w, h);
-        SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer, surface.get());
-        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        out.push_back({sdl, {int(from.x), int(from.y), w, h}, entry.modulate});
-    }
-    return out;
-}
-
 void renderer_loop(benchmark::State& state, Harness& world) {
     auto renderer = Renderer::create_headless();
     bench::warm_up(*renderer, world.tree());
@@ -135,30 +92,8 @@ void renderer_loop(benchmark::State& state, Harness& world) {
 }
 
 void bare_loop(benchmark::State& state, Harness& world) {
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const std::vector<Picture> pictures = frame_pictures(world.tree(), renderer);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Picture& p : pictures) {
-            if (!p.texture) {
-                SDL_SetRenderDrawColor(renderer, p.tint.r8(), p.tint.g8(), p.tint.b8(), p.tint.a8());
-                SDL_RenderFillRect(renderer, &p.dest);
-                continue;
-            }
-            SDL_SetTextureColorMod(p.texture, p.tint.r8(), p.tint.g8(), p.tint.b8());
-            SDL_SetTextureAlphaMod(p.texture, p.tint.a8());
-            SDL_RenderCopy(renderer, p.texture, nullptr, &p.dest);
-        }
-        SDL_RenderFlush(renderer);
-    }
-    state.counters["pictures"] = double(pictures.size());
-    for (const Picture& p : pictures)
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(canvas);
+    bench::run_bare_loop(state, BLACK,
+                         [&](SDL_Renderer* sdl) { return bench::draw_order_pictures(world.tree(), sdl, true); });
 }
 
 void BM_LevelScreenRenderer(benchmark::State& state) { renderer_loop(state, *level_world()); }
