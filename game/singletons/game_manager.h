@@ -13,8 +13,10 @@
 #include "engine/core/node.h"
 #include "engine/core/node_ref.h"
 #include "engine/task/task.h"
+#include "game/records/day_progress.h"
 #include "game/records/game_tuning.h"
 #include "game/records/item_params.h"
+#include "game/records/progress.h"
 #include "game/screens/screen_registry.h"
 
 namespace engine {
@@ -22,14 +24,6 @@ class SceneTree;
 }
 
 namespace xenopsy {
-
-// The graded result of one body and the snapshot of a day; their records come with
-// grading and the save file.
-struct DayProgress;
-struct Progress;
-
-// Quest name, then day, then level: whether that body counted for the quest.
-using QuestProgress = std::map<std::string, std::map<int, std::map<int, bool>>>;
 
 class GameManager : public engine::Node, public GameTuning {
 public:
