@@ -89,14 +89,27 @@ void AreaSpace::update_overlaps() {
         Tracked& t = it->second;
         if (fresh) t.ref = area->ref<Area2D>();
         t.tick = tick_;
+        t.last_index = fresh ? order_.size() : t.index;
         t.index = order_.size();
         order_.push_back(&t);
+        const uint32_t switches[4] = {area->is_monitoring(), area->is_monitorable(), area->get_collision_layer(),
+                                      area->get_collision_mask()};
+        if (!std::equal(switches, switches + 4, t.switches)) {
+            std::copy(switches, switches + 4, t.switches);
+            mark_with_partners(t);
+        }
         area->place_shapes(scratch_);
-        if (!fresh && scratch_ == t.shapes) continue;
+        if (!fresh && !t.left && scratch_ == t.shapes) continue;
+        t.left = false;
         std::swap(t.shapes, scratch_);
         t.bounds = bounds_of(t.shapes);
         moved.push_back(it->first);
     }
+    // Lists are in tree order: an area that changed place there reorders its partners' lists.
+    for (Tracked* t : order_)
+        if (t->index != t->last_index)
+            for (uint64_t other : t->touching)
+                if (auto it = tracked_.find(other); it != tracked_.end()) it->second.dirty = tick_;
 
     // Areas gone from the tree take their pairs with them.
     for (auto it = tracked_.begin(); it != tracked_.end();) {
@@ -104,6 +117,7 @@ void AreaSpace::update_overlaps() {
             ++it;
             continue;
         }
+        mark_with_partners(it->second);
         forget_pairs(it->first, it->second);
         unfile(it->first, it->second);
         it = tracked_.erase(it);
@@ -112,6 +126,7 @@ void AreaSpace::update_overlaps() {
     // moving areas meet whichever asks first.
     for (uint64_t id : moved) {
         Tracked& t = tracked_[id];
+        mark_with_partners(t);
         forget_pairs(id, t);
         Cells cells;
         bool huge = false;
@@ -127,18 +142,23 @@ void AreaSpace::update_overlaps() {
         file(id, t, cells, huge);
     }
     for (uint64_t id : moved) find_pairs(id, tracked_[id]);
+    for (uint64_t id : moved) mark_with_partners(tracked_[id]);
 
-    // Store everything first, so handlers read a settled world, then emit.
-    const size_t n = order_.size();
+    // Store everything first, so handlers read a settled world, then emit. Areas whose
+    // pairs, switches and partners' order held keep their lists and emit nothing.
+    std::vector<Tracked*> dirty;
+    for (Tracked* t : order_)
+        if (t->dirty == tick_) dirty.push_back(t);
+    const size_t n = dirty.size();
     std::vector<NodeRef<Area2D>> refs(n);
     std::vector<std::vector<NodeRef<Area2D>>> before(n), now(n);
     for (size_t i = 0; i < n; ++i) {
-        Area2D* area = order_[i]->ref.get();
-        refs[i] = order_[i]->ref;
-        now[i] = tree_ordered(*order_[i], true);
+        Area2D* area = dirty[i]->ref.get();
+        refs[i] = dirty[i]->ref;
+        now[i] = tree_ordered(*dirty[i], true);
         before[i] = std::move(area->overlapping_);
         area->overlapping_ = now[i];
-        area->seen_by_ = tree_ordered(*order_[i], false);
+        area->seen_by_ = tree_ordered(*dirty[i], false);
     }
     for (size_t i = 0; i < n; ++i) {
         for (auto& old : before[i]) {
@@ -214,6 +234,12 @@ void AreaSpace::find_pairs(uint64_t id, Tracked& t) {
                 for (uint64_t other : it->second) meet(other);
 }
 
+void AreaSpace::mark_with_partners(Tracked& t) {
+    t.dirty = tick_;
+    for (uint64_t other : t.touching)
+        if (auto it = tracked_.find(other); it != tracked_.end()) it->second.dirty = tick_;
+}
+
 std::vector<NodeRef<Area2D>> AreaSpace::tree_ordered(const Tracked& t, bool watching) {
     std::vector<const Tracked*> partners;
     Area2D* self = t.ref.get();
@@ -230,6 +256,7 @@ std::vector<NodeRef<Area2D>> AreaSpace::tree_ordered(const Tracked& t, bool watc
 }
 
 void AreaSpace::area_leaving(Area2D* area) {
+    if (auto it = tracked_.find(area->get_id()); it != tracked_.end()) it->second.left = true;
     // Forget it everywhere first, then tell the survivors.
     auto watchers = std::move(area->seen_by_);
     for (auto& seen : area->overlapping_)

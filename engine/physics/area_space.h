@@ -6,8 +6,8 @@
 //
 // A tick costs what changed: an area is tested again only when it moved, came or
 // changed shape, and only against the areas sharing a grid cell with its bounds;
-// the pairs of still areas keep their last answer. Who sees whom (switches and
-// bits) is read again every tick from the touching pairs, which are few.
+// the pairs of still areas keep their last answer, and only the areas whose pairs,
+// switches or partners' tree order changed make their overlap lists again.
 
 #include <cstdint>
 #include <unordered_map>
@@ -55,6 +55,10 @@ private:
         bool huge = false;               // too many cells: kept in huge_ and met by every query
         std::vector<uint64_t> touching;  // ids of the areas whose shapes meet this one's
         size_t index = 0;                // tree order this tick
+        size_t last_index = 0;           // and the tick before
+        uint32_t switches[4] = {};       // monitoring, monitorable, layer, mask as last seen
+        bool left = false;               // left the tree since: its overlaps were dropped, so it starts over
+        uint64_t dirty = 0;              // last tick its overlap lists had to be made again
         uint64_t tick = 0;               // last tick it was found in the tree
         uint64_t query = 0;              // last query that met it, so a query meets it once
     };
@@ -66,6 +70,8 @@ private:
     void forget_pairs(uint64_t id, Tracked& t);
     void find_pairs(uint64_t id, Tracked& t);
     std::vector<NodeRef<Area2D>> tree_ordered(const Tracked& t, bool watching);
+    // This area and the areas it touches must make their overlap lists again this tick.
+    void mark_with_partners(Tracked& t);
 
     SceneTree& tree_;
     std::unordered_map<uint64_t, Tracked> tracked_;
