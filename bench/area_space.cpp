@@ -84,10 +84,6 @@ BENCHMARK(BM_OverlapsAllPairs)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(b
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench::print_growth(reporter, "overlap update per tick, 1 % of the areas moving", "BM_OverlapsMovedOnly",
-                        "BM_OverlapsAllPairs");
-    return 0;
+    return bench::run_growth(argc, argv, "overlap update per tick, 1 % of the areas moving", "BM_OverlapsMovedOnly",
+                             "BM_OverlapsAllPairs");
 }

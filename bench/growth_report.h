@@ -46,4 +46,14 @@ inline void print_growth(const GrowthReporter& r, const std::string& title, cons
     }
 }
 
+// Runs the benchmarks, then prints the growth of `ours` beside `baseline`; returns what main returns.
+inline int run_growth(int argc, char** argv, const std::string& title, const std::string& ours,
+                      const std::string& baseline) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    print_growth(reporter, title, ours, baseline);
+    return 0;
+}
+
 }  // namespace bench

@@ -53,10 +53,6 @@ BENCHMARK(BM_HoverRecomputedEveryTick)->Arg(50)->Arg(500)->Arg(5000)->Unit(bench
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench::print_growth(reporter, "hover per tick, pointer still", "BM_HoverStillPointer",
-                        "BM_HoverRecomputedEveryTick");
-    return 0;
+    return bench::run_growth(argc, argv, "hover per tick, pointer still", "BM_HoverStillPointer",
+                             "BM_HoverRecomputedEveryTick");
 }
