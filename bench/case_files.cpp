@@ -33,8 +33,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
+#include "game/autoload.h"
 #include "game/screens/level_screen.h"
-#include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "warm_up.h"
 

@@ -1,4 +1,4 @@
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
 
 #include "engine/core/scene_tree.h"
 #include "game/records/catalogue_loader.h"

@@ -11,7 +11,7 @@
 #include "engine/core/content_paths.h"
 #include "game/records/catalogue.h"
 #include "game/records/game_tuning.h"
-#include "game/screens/screen_registry.h"
+#include "game/singletons/screen_registry.h"
 
 namespace engine {
 class SceneTree;

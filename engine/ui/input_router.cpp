@@ -1,4 +1,4 @@
-#include "engine/input/input_router.h"
+#include "engine/ui/input_router.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ bool InputRouter::push(InputEvent& event) {
         button_mask_ = event.button_mask;
         update_hover();
     }
-    tree_.dispatch_input(event);
+    tree_.dispatch_input(event, event.handled);
     if (!event.handled) {
         if (event.is_mouse())
             route_mouse(event);

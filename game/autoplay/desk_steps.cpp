@@ -20,7 +20,7 @@
 #include "game/computer/computer.h"
 #include "game/computer/computer_tool.h"
 #include "game/computer/new_case_card.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/bench_tool.h"
 #include "game/tools/cleaning_tool.h"

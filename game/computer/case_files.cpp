@@ -6,9 +6,9 @@
 #include "engine/ui/label.h"
 #include "game/computer/new_case_card.h"
 #include "game/records/day_params.h"
-#include "game/screens/level_screen.h"
 #include "game/singletons/global.h"
 #include "game/singletons/level_generator.h"
+#include "game/singletons/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
@@ -72,20 +72,20 @@ std::shared_ptr<const CaseParams> CaseFiles::correct_case(const BodyParams* body
         args.death_time = death_time(*body);
         args.features = body->features;
         args.occupation = body->occupation;
-    } else if (const LevelScreen* level = LevelScreen::find(*this); level && level->current_day) {
-        args.avail_aliens = level->current_day->day_aliens;
+    } else if (const ToolLevel* level = ToolLevel::of(this); level && level->get_current_day()) {
+        args.avail_aliens = level->get_current_day()->day_aliens;
     }
     return generator.create_case(args);
 }
 
 void CaseFiles::_update_list() {
-    LevelScreen* level = LevelScreen::find(*this);
-    if (!level || !level->level) return;
-    const LevelParams& params = *level->level;
-    const auto& answers = level->MANAGER ? level->MANAGER->ANSWERS : std::nullopt;
+    ToolLevel* level = ToolLevel::of(this);
+    if (!level || !level->get_level()) return;
+    const LevelParams& params = *level->get_level();
+    const auto& answers = level->get_manager() ? level->get_manager()->ANSWERS : std::nullopt;
     // 1. A preset identity: only the level's case, the cards stay as they are.
     correct = correct_case(params.body.get(), params.case_.get());
-    level->CASE = correct.get();
+    level->set_level_case(correct);
     if (!answers || answers->identity) return;
     // 2.-5. The correct case among the authored pool or three decoys, in random order.
     lost_array = {correct};
@@ -117,9 +117,9 @@ void CaseFiles::show_cards() {
 }
 
 void CaseFiles::_remove_case() {
-    const LevelScreen* level = LevelScreen::find(*this);
-    if (!level || !level->MANAGER || !level->MANAGER->ANSWERS) return;
-    if (const auto& identity = level->MANAGER->ANSWERS->identity) found_array.push_back(identity);
+    const ToolLevel* level = ToolLevel::of(this);
+    if (!level || !level->get_manager() || !level->get_manager()->ANSWERS) return;
+    if (const auto& identity = level->get_manager()->ANSWERS->identity) found_array.push_back(identity);
 }
 
 }  // namespace xenopsy

@@ -38,7 +38,7 @@ public:
     std::vector<std::shared_ptr<const CaseParams>> lost_array;
     // The cases chosen for earlier bodies of the day; never offered again.
     std::vector<std::shared_ptr<const CaseParams>> found_array;
-    // The body's own case; the level's CASE points at it.
+    // The body's own case; the level's CASE shares it.
     std::shared_ptr<const CaseParams> correct;
 
     std::vector<NewCaseCard*> get_cards() const;

@@ -19,15 +19,14 @@
 #include "game/computer/computer_tool.h"
 #include "game/computer/diagnostic.h"
 #include "game/computer/record_drag.h"
-#include "game/screens/layout_fields.h"
-#include "game/screens/level_screen.h"
+#include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/display.h"
-#include "game/tools/scanning_tool.h"
-#include "game/tools/tool_level.h"
 
 namespace xenopsy {
 
@@ -170,12 +169,12 @@ void Computer::ready() {
 void Computer::show_computer() {
     if (shown) return;
     shown = true;
-    LevelScreen* level = LevelScreen::find(*this);
-    if (level) level->is_computer = true;
+    ToolLevel* level = ToolLevel::of(this);
+    if (level) level->set_is_computer(true);
     show();
     SoundManager::of(*this).play_sound(SHOW_SOUND, false);
     slide_to(0);
-    if (level && level->is_tool)
+    if (level && level->is_tool_armed())
         if (ScanningTool* tool = first_armed_tool(*get_tree())) tool->deactivate_scanning_mode();
     if (ComputerTool* prop = prop_.get()) prop->remove_first_holo();
 }
@@ -186,7 +185,7 @@ void Computer::hide_computer() {
     SoundManager::of(*this).play_sound(HIDE_SOUND, false);
     slide_to(2 * Global::of(*this).get_screen_ver_center());
     slide_->tween_callback([this] {
-        if (LevelScreen* level = LevelScreen::find(*this)) level->is_computer = false;
+        if (ToolLevel* level = ToolLevel::of(this)) level->set_is_computer(false);
         hide();
     });
 }
@@ -213,7 +212,7 @@ void Computer::input(engine::InputEvent& event) {
         return;
     }
     // Escape closes an open insides view first; only with none open does it raise the settings.
-    LevelScreen* level = LevelScreen::find(*this);
+    ToolLevel* level = ToolLevel::of(this);
     if (level && level->is_insides_opened()) return;
     show_computer();
     current_tab = TOP_TABS::SETTINGS;
@@ -327,8 +326,8 @@ void Computer::start_drag(std::any data, std::unique_ptr<engine::Control> previe
 
 void Computer::take_snapshot() {
     engine::Renderer* renderer = get_tree() ? get_tree()->find_service<engine::Renderer>() : nullptr;
-    LevelScreen* level = LevelScreen::find(*this);
-    auto* camera = level ? level->find_child_as<engine::Control>("Camera", false) : nullptr;
+    ToolLevel* level = ToolLevel::of(this);
+    engine::Control* camera = level ? level->get_camera() : nullptr;
     if (!renderer || !camera) return;
     // The world is drawn 1:1 on the canvas, so the region on screen is the region of the world.
     diagnostic_->set_camera_picture(renderer->render_region(*get_tree(), camera->get_global_rect()));

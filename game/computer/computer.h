@@ -20,7 +20,7 @@
 #include "game/records/picture_paths.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/computer_link.h"
 
 namespace engine {
 class Button;

@@ -4,8 +4,8 @@
 #include "game/computer/object_icon.h"
 #include "game/records/catalogue.h"
 #include "game/records/damaged.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/cause_choice.h"
-#include "game/tools/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {

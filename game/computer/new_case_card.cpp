@@ -5,23 +5,23 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/render/resources.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 #include "game/computer/record_drag.h"
 #include "game/records/day_params.h"
 #include "game/report/blank_space.h"
-#include "game/screens/level_screen.h"
+#include "game/singletons/computer_link.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
@@ -288,8 +288,8 @@ void NewCaseCard::_on_select_pressed() {
         auto* blank = dynamic_cast<BlankSpace*>(node);
         if (!blank || blank->blank_type != BlankSpace::TYPES::RACE) continue;
         blank->set_answer_text(scanned_data->str_name());
-        if (LevelScreen* level = LevelScreen::find(*this); level && level->MANAGER && level->MANAGER->ANSWERS)
-            level->MANAGER->ANSWERS->identity = scanned_data;
+        if (ToolLevel* level = ToolLevel::of(this); level && level->get_manager() && level->get_manager()->ANSWERS)
+            level->get_manager()->ANSWERS->identity = scanned_data;
         Global::of(*this).identity_selected.emit(scanned_data.get());
         return;
     }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_router.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 

@@ -1,4 +1,4 @@
-#include "game/records/day_check.h"
+#include "game/generator/day_check.h"
 
 #include <set>
 

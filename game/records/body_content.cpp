@@ -1,4 +1,4 @@
-#include "game/body/body_content.h"
+#include "game/records/body_content.h"
 
 #include "engine/content/content_reader.h"
 #include "engine/core/scene_tree.h"

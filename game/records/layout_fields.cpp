@@ -1,4 +1,4 @@
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "game/screens/screen_registry.h"
+#include "game/singletons/screen_registry.h"
 
 #include <cstdio>
 
-#include "game/screens/loading_screen.h"
+#include "game/singletons/loading_screen.h"
 
 namespace xenopsy {
 

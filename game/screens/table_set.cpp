@@ -1,4 +1,4 @@
-#include "game/workday/table_set.h"
+#include "game/screens/table_set.h"
 
 #include "game/tools/drop.h"
 #include "game/tools/placed_sprite.h"

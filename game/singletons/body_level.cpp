@@ -1,4 +1,4 @@
-#include "game/body/body_level.h"
+#include "game/singletons/body_level.h"
 
 #include "game/singletons/global.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/records/data_enums.h"
-#include "game/tools/tool_level.h"
+#include "game/singletons/tool_level.h"
 
 namespace engine {
 class Area2D;
@@ -27,7 +27,6 @@ public:
     static BodyLevel* of(const engine::Node* from);
 
     // --- the level's state
-    virtual bool is_tool_armed() const = 0;
     // `tool` is the armed one (`active_tool`).
     bool is_active(DataEnums::TOOLS tool) const { return get_active_tool() == int(tool); }
     // The item tray, whose children are its position markers.
@@ -41,8 +40,6 @@ public:
     virtual const BodyParams* get_current_body() const = 0;
 
     // --- the tools, as a click on the body calls them
-    // `insides_opened` of the autopsy tool.
-    virtual bool is_insides_opened() const = 0;
     virtual void set_insides_opened(bool opened) = 0;
     virtual void autopsy_scan(Insides& view) = 0;
     virtual void damage_scan(const BodyParams* body, engine::Node& object) = 0;

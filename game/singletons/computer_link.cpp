@@ -1,6 +1,6 @@
-#include "game/tools/computer_link.h"
+#include "game/singletons/computer_link.h"
 
-#include "game/tools/tool_level.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 

@@ -1,4 +1,4 @@
-#include "game/body/free_spot.h"
+#include "game/singletons/free_spot.h"
 
 #include <iostream>
 #include <string>

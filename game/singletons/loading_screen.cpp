@@ -1,4 +1,4 @@
-#include "game/screens/loading_screen.h"
+#include "game/singletons/loading_screen.h"
 
 #include <cstdio>
 

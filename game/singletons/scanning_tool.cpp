@@ -1,4 +1,4 @@
-#include "game/tools/scanning_tool.h"
+#include "game/singletons/scanning_tool.h"
 
 #include "engine/core/scene_tree.h"
 

@@ -1,4 +1,4 @@
-#include "game/tools/tool_level.h"
+#include "game/singletons/tool_level.h"
 
 #include "game/singletons/global.h"
 
