@@ -92,37 +92,34 @@ void Computer::build_top_tabs() {
     bar->set_separation(screen.tab_separation);
     bar->set_mouse_filter(engine::MouseFilter::Ignore);
     add_area(this, "Content", screen.content);
-    add_tab(TOP_TABS::CASES, keys::TAB_CASES);
-    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES);
-    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE);
-    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS);
-    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS);
+    add_tab(TOP_TABS::CASES, keys::TAB_CASES, std::make_unique<CaseFiles>(layout_.case_files, resources_));
+    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, pending_panel(TOP_TABS::MESSAGES));
+    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, pending_panel(TOP_TABS::DATABASE));
+    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, pending_panel(TOP_TABS::SETTINGS));
+    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
 }
 
-void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
+// The tab's button takes the tab's name ("Cases", "Messages" …), like a pending panel.
+std::string Computer::tab_name(TOP_TABS tab) { return title_case(engine::enum_name(tab)); }
+
+void Computer::add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel) {
     const ComputerScreenLayout& screen = layout_.screen;
-    // The tab's button and panel take the tab's name ("Cases", "Messages" …).
-    const std::string name = title_case(engine::enum_name(tab));
-    auto* button = get_node("TopTabs")->make_child<engine::Button>(name);
+    auto* button = get_node("TopTabs")->make_child<engine::Button>(tab_name(tab));
     button->set_text_key(title.value());
     button->set_toggle_mode(true);
     button->set_custom_minimum_size(screen.tab_size);
     button->set_font_size(screen.tab_font_size);
     button->set_expand_icon(true);
-    if (tab == TOP_TABS::SETTINGS)
-        button->pressed.connect(this, [this] { _on_menu_pressed(); });
-    else
-        button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
+    button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
     tab_buttons_[size_t(tab)] = button;
+    tab_panels_[size_t(tab)] = get_node("Content")->add_child(std::move(panel));
+}
 
-    // The case files come with their own panel; the other tabs are not built yet and say so.
-    if (tab == TOP_TABS::CASES) {
-        tab_panels_[size_t(tab)] =
-            get_node("Content")->add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
-        return;
-    }
-    auto* panel = add_area(get_node("Content"), name, {{0, 0}, screen.content.size});
-    tab_panels_[size_t(tab)] = panel;
+std::unique_ptr<engine::Control> Computer::pending_panel(TOP_TABS tab) const {
+    const ComputerScreenLayout& screen = layout_.screen;
+    auto panel = std::make_unique<engine::Control>(tab_name(tab));
+    panel->set_rect({{0, 0}, screen.content.size});
+    panel->set_mouse_filter(engine::MouseFilter::Ignore);
     auto* pending = panel->make_child<engine::Label>("Pending");
     pending->set_text_key(keys::TAB_PENDING.value());
     pending->set_rect({{0, 0}, screen.content.size});
@@ -131,6 +128,7 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
     pending->set_horizontal_alignment(engine::HAlign::Center);
     pending->set_vertical_alignment(engine::VAlign::Center);
     pending->set_mouse_filter(engine::MouseFilter::Ignore);
+    return panel;
 }
 
 void Computer::set_prop(ComputerTool* prop) { prop_ = prop ? prop->ref<ComputerTool>() : nullptr; }
@@ -234,11 +232,6 @@ void Computer::_on_tab_pressed(TOP_TABS tab) {
     current_tab = tab;
     _update_top_tabs();
     Global::of(*this).blink_killed.emit(&get_tab_button(tab));
-}
-
-void Computer::_on_menu_pressed() {
-    current_tab = TOP_TABS::SETTINGS;
-    _update_top_tabs();
 }
 
 void Computer::_unlock_top_tabs() {
