@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
 #include "game/generator/day_check.h"
 #include "game/records/body_layout_check.h"

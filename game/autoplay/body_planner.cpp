@@ -11,7 +11,7 @@
 #include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/computer/new_case_card.h"
+#include "game/computer/case_files/new_case_card.h"
 #include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 

@@ -3,7 +3,7 @@
 // the cases chosen earlier in the day), the Select buttons, a level that presets the
 // identity, and a dragged card; then one card filled by each kind of day's hints.
 
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
 
 #include <algorithm>
 #include <set>
@@ -17,8 +17,8 @@
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 #include "game/body/body.h"
+#include "game/computer/case_files/new_case_card.h"
 #include "game/computer/computer.h"
-#include "game/computer/new_case_card.h"
 #include "game/report/blank_space.h"
 #include "game/singletons/data.h"
 #include "tests/game/workday_world.h"

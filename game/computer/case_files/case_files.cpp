@@ -1,10 +1,10 @@
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
 
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/label.h"
-#include "game/computer/new_case_card.h"
+#include "game/computer/case_files/new_case_card.h"
 #include "game/records/day_params.h"
 #include "game/singletons/global.h"
 #include "game/singletons/level_generator.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 #include "game/records/text_keys.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/computer/new_case_card.h"
+#include "game/computer/case_files/new_case_card.h"
 
 #include <cstdio>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
-#include "game/computer/record_drag.h"
+#include "game/computer/case_files/record_drag.h"
 #include "game/records/day_params.h"
 #include "game/report/blank_space.h"
 #include "game/singletons/computer_link.h"

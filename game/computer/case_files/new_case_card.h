@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/ui/panel.h"
-#include "game/computer/case_files_layout.h"
-#include "game/computer/record_drag.h"
+#include "game/computer/case_files/case_files_layout.h"
+#include "game/computer/case_files/record_drag.h"
 #include "game/records/text_keys.h"
 
 namespace engine {

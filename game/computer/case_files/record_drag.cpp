@@ -1,4 +1,4 @@
-#include "game/computer/record_drag.h"
+#include "game/computer/case_files/record_drag.h"
 
 #include <string>
 

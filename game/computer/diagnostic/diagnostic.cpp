@@ -1,4 +1,4 @@
-#include "game/computer/diagnostic.h"
+#include "game/computer/diagnostic/diagnostic.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,9 +7,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/computer/diagnostic_group.h"
-#include "game/computer/diagnostic_unit.h"
-#include "game/computer/no_damage_unit.h"
+#include "game/computer/diagnostic/diagnostic_group.h"
+#include "game/computer/diagnostic/diagnostic_unit.h"
+#include "game/computer/diagnostic/no_damage_unit.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/tools/display.h"

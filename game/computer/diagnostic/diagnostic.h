@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/panel.h"
-#include "game/computer/computer_layout.h"
+#include "game/computer/diagnostic/diagnostic_layout.h"
 #include "game/records/damaged.h"
 #include "game/records/text_keys.h"
 

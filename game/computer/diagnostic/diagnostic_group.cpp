@@ -1,4 +1,4 @@
-#include "game/computer/diagnostic_group.h"
+#include "game/computer/diagnostic/diagnostic_group.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
-#include "game/computer/diagnostic_unit.h"
+#include "game/computer/diagnostic/diagnostic_unit.h"
 
 #include "engine/ui/auto_size_label.h"
-#include "game/computer/object_icon.h"
+#include "game/computer/diagnostic/object_icon.h"
 #include "game/records/catalogue.h"
 #include "game/records/damaged.h"
 #include "game/singletons/tool_level.h"

@@ -1,8 +1,8 @@
-#include "game/computer/no_damage_unit.h"
+#include "game/computer/diagnostic/no_damage_unit.h"
 
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/computer/object_icon.h"
+#include "game/computer/diagnostic/object_icon.h"
 #include "game/records/catalogue.h"
 
 namespace xenopsy {

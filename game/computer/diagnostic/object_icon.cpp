@@ -1,4 +1,4 @@
-#include "game/computer/object_icon.h"
+#include "game/computer/diagnostic/object_icon.h"
 
 #include "engine/render/resources.h"
 #include "engine/ui/label.h"
