@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/growth_report.h"
-#include "engine/input/input_router.h"
+#include "engine/ui/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/testing/harness.h"
