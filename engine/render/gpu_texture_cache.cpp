@@ -26,6 +26,16 @@ void flip_and_tint(SDL_Surface* s, bool flip_h, bool flip_v, uint32_t tint) {
         for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(pixel(0, y), pixel(0, y) + s->w, pixel(0, s->h - 1 - y));
 }
 
+// ARGB8888 rows: alpha is the top byte of each pixel.
+bool all_opaque(const uint8_t* pixels, int pitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 GpuTextureCache::~GpuTextureCache() {
@@ -72,12 +82,16 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     }
     void* locked;
     int pitch;
+    bool opaque = false;
     if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
         SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
                           SDL_PIXELFORMAT_ARGB8888, locked, pitch);
+        opaque = all_opaque(static_cast<const uint8_t*>(locked), pitch, pixels->w, pixels->h);
         SDL_UnlockTexture(texture);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Blending opaque pixels gives the same pixels at several times the cost: such an
+    // upload is copied (Renderer::copy_with_mods blends it again when a copy needs it).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
