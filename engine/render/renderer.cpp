@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/worker_pool.h"
+#include "engine/render/materials/derived_pictures.h"
 #include "engine/scene2d/canvas_item.h"
 #include "engine/scene2d/draw_order.h"
 
@@ -181,6 +183,8 @@ void Renderer::render(SceneTree& tree) {
 
 void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_layer) {
     set_time(tree.time_seconds());
+    set_derived_pictures(&DerivedPictures::of(tree));
+    cache_->set_workers(&WorkerPool::of(tree));
     Transform2D view = Transform2D::translation(offset);
     for (const DrawEntry& entry : collect_draw_order(tree)) {
         if (entry.layer > max_layer) break;
@@ -194,6 +198,9 @@ void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_lay
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Both belong to the tree, which may go before this renderer does.
+    set_derived_pictures(nullptr);
+    cache_->set_workers(nullptr);
 }
 
 void Renderer::apply_clip() {
