@@ -15,6 +15,8 @@ WorkerPool::~WorkerPool() {
         stopping_ = true;
         dropped.swap(jobs_);
     }
+    // Their futures learn now, not after the running jobs end.
+    dropped.clear();
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
 }
