@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/testing/harness.h"
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
 
 namespace engine {
 class DiskCache;
