@@ -84,6 +84,8 @@ void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options
     cli.add_flag("--check-content", o.check_content, "check all content, name every fault, and exit");
     cli.add_option("--scenario", o.scenario, "play a scenario file on the headless game and exit with its verdict")
         ->each([&o](const std::string&) { o.headless = true; });
+    cli.add_option("--screenshots", o.screenshots, "the folder a scenario's screenshot steps write into")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--day", o.day, "skip the splash and the menu and start working this day, from 0")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--autoplay", o.autoplay, "a bot plays the day (--day, default 0) through the game's input");
