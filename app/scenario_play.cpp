@@ -30,8 +30,8 @@ int play_scenario(const Options& options) {
     // The steps' pictures go only into the folder named for them, by their file name alone,
     // so a scenario writes nothing into the tree it is played from.
     if (!options.screenshots.empty()) {
-        harness.set_screenshot([picture, folder = std::filesystem::path(options.screenshots)](
-                                   engine::SceneTree& tree, const std::string& name) {
+        harness.set_screenshot([picture, folder = std::filesystem::path(options.screenshots)](engine::SceneTree& tree,
+                                                                                              const std::string& name) {
             return picture(tree, (folder / std::filesystem::path(name).filename()).string());
         });
     }
