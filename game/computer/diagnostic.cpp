@@ -117,9 +117,8 @@ void Diagnostic::sort_children_descending() {
     for (const auto& child : list_->get_children())
         if (auto* group = dynamic_cast<DiagnosticGroup*>(child.get()); group && !group->is_queued_for_deletion())
             groups.push_back(group);
-    std::stable_sort(groups.begin(), groups.end(), [](const DiagnosticGroup* a, const DiagnosticGroup* b) {
-        return a->get_key() > b->get_key();
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const DiagnosticGroup* a, const DiagnosticGroup* b) { return a->get_key() > b->get_key(); });
     for (size_t i = 0; i < groups.size(); ++i) list_->move_child(groups[i], i);
 }
 
