@@ -17,13 +17,13 @@
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/task/task.h"
-#include "game/body/body_level.h"
 #include "game/records/data_enums.h"
 #include "game/records/day_params.h"
 #include "game/records/level_params.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
+#include "game/singletons/body_level.h"
 
 namespace engine {
 class CanvasItem;
@@ -93,11 +93,19 @@ public:
     const LevelParams* level = nullptr;
     const LevelParams* next_level = nullptr;
     std::map<int, const LevelParams*> RANDOM_LEVELS;
-    const CaseParams* CASE = nullptr;
+    // Shared with the case files' card, so grading can compare the two by identity.
+    std::shared_ptr<const CaseParams> CASE;
     bool is_tool = false;
     int active_tool = -1;
     bool is_computer = false;
     bool is_computer_open() const override { return is_computer; }
+    void set_is_computer(bool open) override { is_computer = open; }
+    const DayParams* get_current_day() const override { return current_day; }
+    const LevelParams* get_level() const override { return level; }
+    void set_level_case(std::shared_ptr<const CaseParams> level_case) override { CASE = std::move(level_case); }
+    Body* get_body() const override;
+    BodyChoices get_body_choices() const override;
+    engine::Control* get_camera() const override;
     int get_active_tool() const override { return active_tool; }
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
