@@ -101,7 +101,12 @@ ContentDocument parse_content(std::string_view text, const std::string& file, Fa
 ContentDocument read_content(const std::filesystem::path& path, const std::string& file, FaultLog& log) {
     // Checked before opening: a FIFO would block the open, a device would never end.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        log.add(file, "", "cannot be read");
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
         log.add(file, "", "is not a regular file");
         return nullptr;
     }
