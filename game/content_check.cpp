@@ -45,7 +45,9 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
     load_days(paths, catalogue, log);
-    check_days(catalogue, log);
+    GameTuning tuning;
+    load_game_tuning(paths, tuning, log);
+    check_days(catalogue, tuning, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
@@ -54,8 +56,6 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
         check_computer_layout_pictures(paths, log);
     }
     check_translations(catalogue, paths, log);
-    GameTuning tuning;
-    load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
     check_case_files_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);

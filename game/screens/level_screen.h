@@ -119,7 +119,8 @@ public:
     engine::Node2D* get_item_tray() const override { return items; }
     engine::Vec2 get_item_slot_size() const override { return layout_.item_slot_size; }
     float get_insides_rest_height() const override { return layout_.insides_position.y; }
-    const CaseParams* get_level_case() const override { return CASE.get(); }
+    // The level's own partial case: CASE still holds the previous body's while a body is laid.
+    const CaseParams* get_level_case() const override { return level ? level->case_.get() : nullptr; }
     const BodyParams* get_current_body() const override;
     bool is_insides_opened() const override;
     void set_insides_opened(bool opened) override;
