@@ -55,7 +55,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     }
     check_translations(catalogue, paths, log);
     GameTuning tuning;
-    load_game_tuning(paths, tuning, log);
+    load_game_tuning(paths, tuning, catalogue.ITEMS, log);
     make_game_screens(paths, log);
     check_case_files_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);

@@ -210,10 +210,13 @@ void LevelScreen::play(const SoundPath& sound) { SoundManager::of(*this).play_so
 
 void LevelScreen::start_level() {
     if (report_) report_->_on_level_started();
+    if (MANAGER) MANAGER->_on_level_started();
     Global::of(*this).level_started.emit();
 }
 
 void LevelScreen::finish_level() {
+    // The grade reads the answers and the table before any listener changes them.
+    if (MANAGER) MANAGER->_on_level_finished();
     Global::of(*this).level_finished.emit();
     if (report_) report_->_on_level_finished();
 }

@@ -6,8 +6,9 @@
 // the day reaches the table, the tools and the level manager through it.
 //
 // The report tool makes the answers before anyone hears that a body has started and
-// clears them only after everyone has heard that it left: the screen calls it around
-// those two signals rather than letting it listen, so no listener can come first.
+// clears them only after everyone has heard that it left, and the level manager grades
+// a body before anyone hears that it left: the screen calls them around those two
+// signals rather than letting them listen, so no listener can come first.
 
 #include <map>
 #include <memory>
