@@ -10,6 +10,7 @@
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_check.h"
+#include "game/records/day_fairness_check.h"
 #include "game/records/day_loader.h"
 #include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"
@@ -46,6 +47,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     check_catalogue_references(catalogue, log);
     load_days(paths, catalogue, log);
     check_days(catalogue, log);
+    check_days_fair(catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
