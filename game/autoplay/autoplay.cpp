@@ -5,7 +5,7 @@
 #include "engine/testing/harness.h"
 #include "game/body/body.h"
 #include "game/records/day_params.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"

@@ -11,13 +11,12 @@
 #include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/computer/new_case_card.h"
-#include "game/report/report_params.h"
+#include "game/computer/case_files/new_case_card.h"
+#include "game/records/report_params.h"
 #include "game/rules/demand_names.h"
 #include "game/rules/rule_resolver.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/game_manager.h"
-#include "game/workday/level_manager.h"
 
 namespace xenopsy {
 
@@ -105,7 +104,7 @@ void BodyPlanner::plan(StepRunner& runner) {
         runner.add(steps_.open_cases());
         if (from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
         const CaseParams* identity = pick_identity();
-        expectation_.IDENTITY = identity && identity == (view_.level() ? view_.level()->CASE : nullptr);
+        expectation_.IDENTITY = identity && identity == (view_.level() ? view_.level()->CASE.get() : nullptr);
         runner.add(steps_.pick_case(identity, identity ? identity->name : "the body"));
         runner.add(steps_.lower_computer());
     }
@@ -117,12 +116,9 @@ void BodyPlanner::plan(StepRunner& runner) {
 
 ActionTable BodyPlanner::demands() const {
     const LevelScreen* level = view_.level();
-    if (!level || !level->MANAGER) return {};
-    const GameManager& manager = view_.manager();
-    static const Rules no_requests;
-    const Rules& requests = level->current_day ? level->current_day->requests : no_requests;
+    if (!level) return {};
     RuleResolver resolver;
-    resolver._find_applicable_conditions({manager.CURRENT_DAY, manager, requests}, level->MANAGER->read_table(*level));
+    resolver._find_applicable_conditions(level->rule_book(), level->read_table());
     return resolver.is_action_set;
 }
 
@@ -164,7 +160,7 @@ void BodyPlanner::tag(StepRunner& runner, const ActionTable& table) {
 
 const CaseParams* BodyPlanner::pick_identity() {
     const LevelScreen* level = view_.level();
-    const CaseParams* own = level ? level->CASE : nullptr;
+    const CaseParams* own = level ? level->CASE.get() : nullptr;
     if (!random_.chance(mistakes_)) return own;
     std::vector<const CaseParams*> others;
     for (const NewCaseCard* card : view_.case_cards())

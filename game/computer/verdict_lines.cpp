@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace xenopsy {
 

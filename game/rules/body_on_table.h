@@ -13,7 +13,7 @@
 #include "game/records/data_enums.h"
 #include "game/records/day_progress.h"
 #include "game/records/item_params.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 
 namespace xenopsy {
 

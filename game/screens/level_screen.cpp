@@ -19,10 +19,12 @@
 #include "game/computer/computer_tool.h"
 #include "game/effects/flickering_light.h"
 #include "game/records/day_params.h"
+#include "game/screens/table_set.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/level_generator.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/cleaning_tool.h"
@@ -32,11 +34,9 @@
 #include "game/tools/lever.h"
 #include "game/tools/liquid_detector.h"
 #include "game/tools/report_tool.h"
-#include "game/tools/scanning_tool.h"
 #include "game/tools/time_detector.h"
 #include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
-#include "game/workday/table_set.h"
 
 namespace xenopsy {
 
@@ -210,13 +210,18 @@ void LevelScreen::play(const SoundPath& sound) { SoundManager::of(*this).play_so
 
 void LevelScreen::start_level() {
     if (report_) report_->_on_level_started();
-    if (MANAGER) MANAGER->_on_level_started();
+    if (MANAGER) MANAGER->_on_level_started(get_current_body());
     Global::of(*this).level_started.emit();
 }
 
 void LevelScreen::finish_level() {
     // The grade reads the answers and the table before any listener changes them.
-    if (MANAGER) MANAGER->_on_level_finished();
+    if (MANAGER) {
+        GameManager& manager = GameManager::of(*this);
+        const DayProgress& graded =
+            MANAGER->_on_level_finished(rule_book(), read_table(), manager.CURRENT_LEVEL, manager.QUEST_PROGRESS);
+        manager.DAY_PROGRESS[graded.CURRENT_LEVEL] = std::make_shared<DayProgress>(graded);
+    }
     Global::of(*this).level_finished.emit();
     if (report_) report_->_on_level_finished();
 }

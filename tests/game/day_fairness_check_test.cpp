@@ -1,4 +1,4 @@
-#include "game/records/day_fairness_check.h"
+#include "game/generator/day_fairness_check.h"
 
 #include <gtest/gtest.h>
 
