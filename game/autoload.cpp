@@ -18,7 +18,7 @@ GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLo
     GameContent content;
     load_catalogue(paths, content.catalogue, log);
     load_days(paths, content.catalogue, log);
-    load_game_tuning(paths, content.tuning, log);
+    load_game_tuning(paths, content.tuning, content.catalogue.ITEMS, log);
     content.screens = make_game_screens(paths, log);
     return content;
 }

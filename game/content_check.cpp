@@ -7,6 +7,7 @@
 #include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
 #include "game/generator/day_check.h"
+#include "game/generator/day_fairness_check.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
@@ -46,8 +47,9 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     check_catalogue_references(catalogue, log);
     load_days(paths, catalogue, log);
     GameTuning tuning;
-    load_game_tuning(paths, tuning, log);
+    load_game_tuning(paths, tuning, catalogue.ITEMS, log);
     check_days(catalogue, tuning, log);
+    check_days_fair(catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);

@@ -28,6 +28,7 @@ Autoplay::Autoplay(engine::Harness& harness, AutoplaySettings settings)
       planner_(view_, steps_, random_, settings.mistakes) {}
 
 std::string Autoplay::get_failure() const {
+    if (!grade_failure_.empty()) return "AUTOPLAY FAILED: " + grade_failure_;
     if (!has_failed()) return {};
     std::string where = "day " + std::to_string(view_.manager().CURRENT_DAY);
     if (body_ >= 0) {
@@ -54,6 +55,8 @@ void Autoplay::frame() {
             day_finished_ = true;
             day_finished_at_ = harness_.tree().time_seconds();
         });
+        // Grading runs before anyone hears a body left, so its result is stored by now.
+        level_finished_connection_ = global.level_finished.connect([this] { check_grade(); });
         connected_ = true;
     }
     runner_.frame(now, driver_);
@@ -81,6 +84,7 @@ void Autoplay::next_phase() {
             break;
         case Phase::Working:
             planner_.plan(runner_);
+            expected_ = planner_.get_expectation();
             runner_.add(pull_lever());
             phase_ = Phase::Arriving;
             break;
@@ -90,6 +94,14 @@ void Autoplay::next_phase() {
         case Phase::Finished:
             break;
     }
+}
+
+void Autoplay::check_grade() {
+    if (!expected_ || !grade_failure_.empty()) return;
+    const auto& results = view_.manager().DAY_PROGRESS;
+    const auto found = results.find(expected_->level);
+    grade_failure_ = expected_->mismatch(found == results.end() ? nullptr : found->second.get());
+    expected_.reset();
 }
 
 AutoplayStep Autoplay::pull_lever() {

@@ -4,9 +4,11 @@
 // tools the day offers, pulls the lever again, and goes on to the end of the day. It
 // knows each body's record, so it knows what is right; with a chance it is given it
 // answers wrongly on purpose. A step it cannot do, or whose outcome does not come in
-// time, stops it with one line naming the day, the body, the step and what it expected.
+// time, stops it with one line naming the day, the body, the step and what it expected;
+// so does a grade that differs from what its own decisions predict.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -40,7 +42,7 @@ public:
 
     // The day has reached its end and the switch to the day-end screen.
     bool is_finished() const { return phase_ == Phase::Finished; }
-    bool has_failed() const { return runner_.has_failed(); }
+    bool has_failed() const { return runner_.has_failed() || !grade_failure_.empty(); }
     // "AUTOPLAY FAILED: day 0, body 2 (CYTHERON), step '…': expected … (…)"
     std::string get_failure() const;
     int get_bodies_started() const { return started_; }
@@ -49,6 +51,8 @@ private:
     enum class Phase { Opening, Arriving, Working, Ending, Finished };
 
     void next_phase();
+    // Holds the grade of the body that just left against what the bot's decisions predict.
+    void check_grade();
     AutoplayStep pull_lever();
     AutoplayStep wait_for_body(int index);
     AutoplayStep reach_day_end();
@@ -74,6 +78,10 @@ private:
     engine::ScopedConnection started_connection_;
     engine::ScopedConnection pulled_connection_;
     engine::ScopedConnection finished_connection_;
+    engine::ScopedConnection level_finished_connection_;
+    // What the body on the table must be graded, once planned.
+    std::optional<GradeExpectation> expected_;
+    std::string grade_failure_;
     bool connected_ = false;
 };
 
