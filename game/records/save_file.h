@@ -30,7 +30,7 @@ public:
     // What a load found. No data and no set-aside: there was no file.
     struct Loaded {
         std::optional<SaveData> data;
-        // Where an unreadable file was kept, and why it was refused.
+        // Where an unreadable file was kept (nothing when it could not be moved), and why it was refused.
         std::optional<std::filesystem::path> set_aside;
         std::string problem;
         bool from_backup = false;

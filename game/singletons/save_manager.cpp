@@ -59,12 +59,13 @@ void SaveManager::load_game() {
     load_deafult();
     if (SaveFile* file = save_file()) {
         SaveFile::Loaded loaded = file->load(Data::of(*this).ITEMS);
-        if (loaded.set_aside) {
-            std::fprintf(stderr, "SAVE FILE UNREADABLE (%s): KEPT AS %s; %s\n", loaded.problem.c_str(),
-                         loaded.set_aside->c_str(), loaded.from_backup ? "STARTING FROM THE BACKUP" : "DEFAULTS");
-            std::string text = "SAVE_SET_ASIDE";
+        if (!loaded.problem.empty()) {
+            const std::filesystem::path kept = loaded.set_aside.value_or(file->path());
+            std::fprintf(stderr, "SAVE FILE UNREADABLE (%s): KEPT AS %s; %s\n", loaded.problem.c_str(), kept.c_str(),
+                         loaded.from_backup ? "STARTING FROM THE BACKUP" : "STARTING FROM THE DEFAULTS");
+            std::string text = NOTICE_KEY;
             if (auto* translation = get_tree()->find_service<engine::Translation>()) text = translation->tr(text);
-            notice_ = text + " " + loaded.set_aside->string();
+            notice_ = text + " " + kept.string();
         }
         if (loaded.data) apply(*loaded.data);
     }

@@ -34,6 +34,8 @@ public:
     static constexpr const char* DEFAULT_LANGUAGE = SaveData::DEFAULT_LANGUAGE;
     // Going back to a day waits this long before it writes.
     static constexpr double GO_BACK_SAVE_DELAY = 0.25;
+    // The notice on the menu, followed by where the unreadable file was kept.
+    static constexpr const char* NOTICE_KEY = "SAVE_SET_ASIDE";
 
     // `run_language`, when given, replaces the player's language for this run.
     explicit SaveManager(std::optional<std::string> run_language = std::nullopt);
