@@ -41,7 +41,7 @@ const CLI::Validator UNSIGNED(
 
 void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options& o) {
     cli.add_option("--seed", o.seed, "seed the random source (default: from the clock)")->check(UNSIGNED);
-    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases");
+    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases, dayend");
     cli.add_flag("--headless", o.headless, "run without a window or sound card");
     cli.add_option("--seconds", o.seconds, "run this many seconds of game time, then quit")
         ->check(CLI::Range(0.0, MAX_SECONDS));
