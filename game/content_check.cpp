@@ -11,6 +11,7 @@
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_check.h"
 #include "game/records/day_loader.h"
+#include "game/records/ending_loader.h"
 #include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
@@ -53,6 +54,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
         check_level_layout_pictures(paths, log);
         check_computer_layout_pictures(paths, log);
     }
+    check_endings(catalogue, paths, log);
     check_translations(catalogue, paths, log);
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
