@@ -10,6 +10,7 @@
 #include "game/records/day_params.h"
 #include "game/records/save_file.h"
 #include "game/report/report_params.h"
+#include "game/screens/end_scene.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
@@ -71,6 +72,13 @@ void Autoplay::frame() {
 void Autoplay::next_phase() {
     switch (phase_) {
         case Phase::Opening:
+            if (game_over_) {
+                for (int step = 0; step < EndScene::STEPS; ++step) runner_.add(press_ending(step));
+                runner_.add(reach_menu());
+                if (days_ > 1) runner_.add(check_saved_credits());
+                phase_ = Phase::Finished;
+                break;
+            }
             if (days_played_ == 0) {
                 first_day_ = view_.manager().CURRENT_DAY;
                 shown_credits_ = view_.manager().CREDITS;
@@ -188,9 +196,15 @@ AutoplayStep Autoplay::close_day_end() {
                 const auto rent = shown_money(day_end->get_rent_label().get_text());
                 const auto at = aim_.at_control(day_end->get_close_button());
                 if (!income || !rent || !at) return false;
+                const auto total = shown_money(day_end->get_total_label().get_text());
+                if (!total) return false;
                 driver_.click(*at);
+                // What the bot saw decides what it expects: the rent not met on any day but the last ends it.
+                const int day = first_day_ + days_played_;
+                bankrupt_ = *total - *rent < 0 && day < LAST_WORKING_DAY;
+                game_over_ = bankrupt_ || day == LAST_WORKING_DAY;
                 shown_credits_ += *income - *rent;
-                credits_by_snapshot_[first_day_ + days_played_ + 1] = shown_credits_;
+                if (!game_over_) credits_by_snapshot_[day + 1] = shown_credits_;
                 return true;
             },
             [this] {
@@ -220,6 +234,37 @@ AutoplayStep Autoplay::check_saved_credits() {
                     if (found == loaded.data->progress.end() || found->second->CREDITS != credits) return false;
                 }
                 return true;
+            }};
+}
+
+}  // namespace xenopsy
+
+namespace xenopsy {
+
+AutoplayStep Autoplay::press_ending(int step) {
+    // The pieces in the order told: corporation, spouse, player, world.
+    static constexpr const char* BANKRUPT[] = {"CORP_KEEP", "SPOUSE_DISABLE", "PLAYER_PAIN", "WORLD_KEEP"};
+    return {"press on through the endings",
+            "ending piece " + std::to_string(step + 1) + " shown, then its continue button",
+            [this, step] {
+                auto* endings = dynamic_cast<EndScene*>(view_.manager().get_current_scene());
+                if (!endings || endings->active_scene != step) return false;
+                const auto at = aim_.at_control(endings->get_continue_button());
+                if (!at) return false;
+                if (bankrupt_ && endings->get_piece(step).text != std::string("ENDING_") + BANKRUPT[step]) return false;
+                driver_.click(*at);
+                return true;
+            },
+            [this] {
+                auto* endings = dynamic_cast<EndScene*>(view_.manager().get_current_scene());
+                return !endings || !endings->get_continue_button().is_visible();
+            }};
+}
+
+AutoplayStep Autoplay::reach_menu() {
+    return {"reach the menu", "the main menu after the last ending piece", nullptr, [this] {
+                engine::Node* current = view_.manager().get_current_scene();
+                return current && current->get_name() == "MainMenu";
             }};
 }
 

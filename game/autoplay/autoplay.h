@@ -61,6 +61,9 @@ private:
     // The snapshots in the save file hold the credits the day ends showed, income less rent.
     AutoplayStep check_saved_credits();
     void start_next_day();
+    // Presses through the endings, each piece the one the bot's own play led to, to the menu.
+    AutoplayStep press_ending(int step);
+    AutoplayStep reach_menu();
     // What keeps the lever from going through, as its lamps would tell.
     std::string lever_state() const;
     int level_count() const;
@@ -91,6 +94,9 @@ private:
     // The credits as the day ends showed them: the start, plus each income, less each rent.
     int64_t shown_credits_ = 0;
     std::map<int, int64_t> credits_by_snapshot_;
+    // The day end that was closed ended the game; with `bankrupt_`, for want of the rent.
+    bool game_over_ = false;
+    bool bankrupt_ = false;
 };
 
 }  // namespace xenopsy
