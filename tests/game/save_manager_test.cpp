@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "engine/task/task_scope.h"
+#include "engine/ui/label.h"
 #include "game/records/save_file.h"
+#include "game/screens/main_menu.h"
 #include "game_world.h"
 
 namespace {
@@ -152,6 +154,28 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsToldOnceWithWhereItWasKept) {
     EXPECT_NE(notice->find(SaveFile::SET_ASIDE_STEM), std::string::npos) << *notice;
     EXPECT_FALSE(saves().take_notice()) << "once";
     EXPECT_TRUE(manager().PROGRESS.empty());
+}
+
+TEST_F(SaveManagerTest, TheMenuShowsTheNoticeOnce) {
+    fs::create_directories(folder());
+    std::ofstream(folder() / SaveFile::FILE_NAME) << "not a save";
+    GameContent content = test_content();
+    content.screens.add("second", [] { return std::make_unique<MainMenu>(MainMenuLayout{}); });
+    start(std::move(content));
+    saves().set_folder(folder());
+    saves().load_game();
+    manager().change_scene("second", false);
+    frames(1);
+    auto* menu = dynamic_cast<MainMenu*>(manager().get_current_scene());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->get_save_notice().get_text().find(SaveFile::SET_ASIDE_STEM), std::string::npos);
+    manager().change_scene("first", false);
+    frames(1);
+    manager().change_scene("second", false);
+    frames(1);
+    menu = dynamic_cast<MainMenu*>(manager().get_current_scene());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->get_save_notice().get_text(), "");
 }
 
 TEST_F(SaveManagerTest, AFailedWriteSaysSoAndPlayGoesOn) {
