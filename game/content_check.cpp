@@ -54,7 +54,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
         check_level_layout_pictures(paths, log);
         check_computer_layout_pictures(paths, log);
     }
-    check_endings(catalogue, paths, log);
+    check_endings(catalogue, paths, options.pictures, log);
     check_translations(catalogue, paths, log);
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);

@@ -49,7 +49,8 @@ void load_endings(const engine::ContentPaths& paths, Catalogue& catalogue, engin
     });
 }
 
-void check_endings(const Catalogue& catalogue, const engine::ContentPaths& paths, engine::FaultLog& log) {
+void check_endings(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures,
+                   engine::FaultLog& log) {
     for (const auto& [line, finales] : reachable_finales()) {
         const auto* table = table_of(catalogue, line);
         for (DataEnums::FINALES finale : finales) {
@@ -57,7 +58,7 @@ void check_endings(const Catalogue& catalogue, const engine::ContentPaths& paths
             const std::string field = line + "." + std::string(enum_name(finale));
             if (piece == table->end())
                 log.add(ENDINGS_FILE, field, "missing: the endings can reach it");
-            else if (!paths.resolve(piece->second.image, {".svg", ".png"}))
+            else if (pictures && !paths.resolve(piece->second.image, {".svg", ".png"}))
                 log.add(ENDINGS_FILE, field + ".image", "\"" + piece->second.image + "\" not found");
         }
     }

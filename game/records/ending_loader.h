@@ -1,7 +1,7 @@
 #pragma once
 // The four ending tables (content/catalogue/endings.json): for each story line, the
 // piece of every finale it can end on. The check asks for a piece for every finale a
-// line can hold when the endings start, with a picture that resolves.
+// line can hold when the endings start, and with `pictures` a picture that resolves.
 
 #include <map>
 #include <vector>
@@ -22,6 +22,6 @@ void load_endings(const engine::ContentPaths& paths, Catalogue& catalogue, engin
 // the day end's rules.
 const std::map<std::string, std::vector<DataEnums::FINALES>>& reachable_finales();
 
-void check_endings(const Catalogue& catalogue, const engine::ContentPaths& paths, engine::FaultLog& log);
+void check_endings(const Catalogue& catalogue, const engine::ContentPaths& paths, bool pictures, engine::FaultLog& log);
 
 }  // namespace xenopsy
