@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
+#include "game/end_day/day_end.h"
+#include "game/generator/day_check.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
-#include "game/records/day_check.h"
 #include "game/records/day_loader.h"
 #include "game/records/ending_loader.h"
 #include "game/records/engine_content_check.h"
@@ -59,6 +60,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     GameTuning tuning;
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
+    load_day_end_layout(paths, log);
     check_case_files_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);
     check_engine_content(paths, log);

@@ -1,7 +1,7 @@
 #include "game/end_day/body_result.h"
 
+#include "engine/core/utf8.h"
 #include "engine/render/resources.h"
-#include "engine/text/utf8.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
 #include "game/end_day/press_tooltip.h"

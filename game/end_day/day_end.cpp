@@ -13,7 +13,7 @@
 #include "game/computer/computer.h"
 #include "game/end_day/day_end_keys.h"
 #include "game/records/content_file.h"
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/save_manager.h"

@@ -24,6 +24,9 @@ class VBoxContainer;
 
 namespace xenopsy {
 
+// The day end's id among the game's screens.
+inline constexpr const char* DAY_END_SCREEN = "day_end";
+
 // Where the day end puts its pieces (content/layouts/screens/day_end.json).
 struct DayEndLayout {
     static constexpr const char* FILE = "layouts/screens/day_end.json";
