@@ -73,12 +73,6 @@ std::unique_ptr<Harness> case_files_world() {
 
 using bench::Picture;
 
-SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 // A box's look on a clear picture: what a cache of boxes would hold.
 SurfacePtr box_picture(const StyleBox& style, Vec2 size) {
     SceneTree tree;
@@ -96,7 +90,9 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     std::vector<Picture> out;
     TTF_Init();
     auto add = [&](SDL_Surface* pixels, Vec2 at, Color tint) {
-        out.push_back({upload(renderer, pixels), {int(at.x), int(at.y), pixels->w, pixels->h}, tint});
+        Picture p;
+        if (pixels && bench::make_picture(renderer, pixels, {int(at.x), int(at.y), pixels->w, pixels->h}, tint, p))
+            out.push_back(p);
     };
     auto add_text = [&](const std::string& text, int size, Color color, Vec2 at) {
         if (text.empty()) return;
@@ -125,6 +121,7 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
         }
     }
     TTF_Quit();
+    bench::drop_covered(out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A headless game on working day `day`, with the services the game runs with and the
-// shipped content (changed first by `adjust`, when given), seeded as the tests are.
+// shipped content (changed first by `adjust`, when given), seeded as the tests are;
+// pictures and sounds are kept in `disk` when it is given.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
+#include "engine/platform/disk_cache.h"
 #include "engine/render/resources.h"
 #include "engine/testing/harness.h"
 #include "engine/text/font_library.h"
@@ -18,13 +20,14 @@
 namespace bench {
 
 inline std::unique_ptr<engine::Harness> game_world(int day,
-                                                   const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
+                                                   const std::function<void(xenopsy::GameContent&)>& adjust = {},
+                                                   std::shared_ptr<const engine::DiskCache> disk = nullptr) {
     const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
     auto harness = std::make_unique<engine::Harness>();
     engine::SceneTree& tree = harness->tree();
     tree.random().seed(1);
-    tree.add_service(std::make_unique<engine::Resources>(paths));
-    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
+    tree.add_service(std::make_unique<engine::Resources>(paths, disk));
+    tree.add_service(std::make_unique<engine::Audio>(paths.root(), disk));
     tree.add_service(std::make_unique<engine::FontLibrary>());
     tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
     engine::FaultLog log;
