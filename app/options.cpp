@@ -66,7 +66,7 @@ CLI::Validator finite_range(double low, double high) {
 
 void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options& o) {
     cli.add_option("--seed", o.seed, "seed the random source (default: from the clock)")->check(UNSIGNED);
-    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases");
+    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases, dayend, endings");
     cli.add_flag("--headless", o.headless, "run without a window or sound card");
     cli.add_option("--seconds", o.seconds, "run this many seconds of game time, then quit")
         ->check(finite_range(0.0, MAX_SECONDS));
@@ -91,6 +91,9 @@ void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options
     cli.add_flag("--autoplay", o.autoplay, "a bot plays the day (--day, default 0) through the game's input");
     cli.add_option("--autoplay-mistakes", o.autoplay_mistakes, "the chance of each of the bot's answers to be wrong")
         ->check(finite_range(0.0, 1.0));
+    cli.add_option("--autoplay-days", o.autoplay_days,
+                   "days the bot plays in a row, closing each day end with its button")
+        ->check(CLI::Range(1, 25));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> day;             // start working this day at once, from 0
     bool autoplay = false;              // the bot plays the day
     double autoplay_mistakes = 0;       // the chance of each of the bot's answers to be wrong
+    int autoplay_days = 1;              // days the bot plays in a row
 };
 
 // Reads the command line into `options`; `locales` are the languages the content

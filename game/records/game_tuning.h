@@ -67,9 +67,19 @@ struct GameTuning {
     std::string SPLASH_SCENE;
 };
 
-// The daily cryo rent on `day`: the value of the last entry, in content order, whose
-// day is not greater than `day`; the walk stops at the first greater one. 0 before the
-// first entry.
-Money rent_of_day(const DayValues<Money>& cryo_price, int day);
+// The value in force on `day`: that of the last entry, in content order, whose day is
+// not greater than `day`; the walk stops at the first greater one. Zero before the first.
+template <typename T>
+T value_of_day(const DayValues<T>& values, int day) {
+    T value{};
+    for (const auto& [from_day, entry] : values) {
+        if (from_day > day) break;
+        value = entry;
+    }
+    return value;
+}
+
+// The daily cryo rent on `day`.
+inline Money rent_of_day(const DayValues<Money>& cryo_price, int day) { return value_of_day(cryo_price, day); }
 
 }  // namespace xenopsy

@@ -376,6 +376,9 @@ engine::Task<> LevelScreen::end_day() {
     Global::of(*this).day_finished.emit();
     co_await engine::wait(DAY_END_SECONDS);
     GameManager& manager = GameManager::of(*this);
+    manager.PLAYED_LEVELS.clear();
+    for (const auto& [position, level] : RANDOM_LEVELS)
+        if (level) manager.PLAYED_LEVELS[position] = *level;
     manager.change_scene(manager.DAYEND_SCENE);
 }
 

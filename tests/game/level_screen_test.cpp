@@ -60,6 +60,8 @@ struct LevelScreenTest : WorkdayWorld {
 
 TEST_F(LevelScreenTest, ADayPlaysItsBodiesInKeyOrderAndItsFinalPullEndsIt) {
     content.catalogue.DAYS.at(0) = day_of(3);
+    // No day-end screen here, so the level screen stays to be looked at after the day.
+    content.tuning.DAYEND_SCENE = "no_day_end";
     start_counting(0);
     EXPECT_EQ(manager().CURRENT_LEVEL, -1);
     EXPECT_FALSE(level().top_light->is_on);
@@ -79,8 +81,7 @@ TEST_F(LevelScreenTest, ADayPlaysItsBodiesInKeyOrderAndItsFinalPullEndsIt) {
     pull();
     frames(120);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("END OF THE DAY!\n"), std::string::npos);
-    // The day end has no screen yet: its slot says so.
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("NO SCREEN FOR SLOT: day_end"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("NO SCREEN FOR SLOT: no_day_end"), std::string::npos);
 
     EXPECT_EQ(manager().CURRENT_LEVEL, 3);
     EXPECT_EQ(counts.started, 3);
