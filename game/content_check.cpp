@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/computer/case_files_layout.h"
+#include "game/computer/database/database_layout.h"
 #include "game/computer/computer_layout.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
@@ -58,6 +59,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
     check_case_files_layout(paths, options.pictures, log);
+    check_database_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);
     check_engine_content(paths, log);
     return log;

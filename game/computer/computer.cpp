@@ -17,6 +17,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/computer/case_files.h"
 #include "game/computer/computer_tool.h"
+#include "game/computer/database/datapad.h"
 #include "game/computer/diagnostic.h"
 #include "game/computer/record_drag.h"
 #include "game/screens/layout_fields.h"
@@ -116,10 +117,16 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
         button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
     tab_buttons_[size_t(tab)] = button;
 
-    // The case files come with their own panel; the other tabs are not built yet and say so.
+    // The case files and the database come with their own panels; the other tabs are not built yet and say so.
     if (tab == TOP_TABS::CASES) {
         tab_panels_[size_t(tab)] =
             get_node("Content")->add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
+        return;
+    }
+    if (tab == TOP_TABS::DATABASE) {
+        auto* database = get_node("Content")->add_child(std::make_unique<Datapad>(layout_.database, resources_));
+        database->set_rect({{0, 0}, screen.content.size});
+        tab_panels_[size_t(tab)] = database;
         return;
     }
     auto* panel = add_area(get_node("Content"), name, {{0, 0}, screen.content.size});

@@ -12,6 +12,7 @@
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "game/computer/case_files_layout.h"
+#include "game/computer/database/database_layout.h"
 
 namespace xenopsy {
 
@@ -71,6 +72,7 @@ struct ComputerLayout {
     ComputerPropLayout prop;
     // The case-files tab's own layout file.
     CaseFilesLayout case_files;
+    DatabaseLayout database;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;
