@@ -18,6 +18,7 @@
 #include "game/computer/case_files.h"
 #include "game/computer/computer_tool.h"
 #include "game/computer/database/datapad.h"
+#include "game/computer/messages/messages.h"
 #include "game/computer/diagnostic.h"
 #include "game/computer/record_drag.h"
 #include "game/screens/layout_fields.h"
@@ -123,10 +124,14 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
             get_node("Content")->add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
         return;
     }
-    if (tab == TOP_TABS::DATABASE) {
-        auto* database = get_node("Content")->add_child(std::make_unique<Datapad>(layout_.database, resources_));
-        database->set_rect({{0, 0}, screen.content.size});
-        tab_panels_[size_t(tab)] = database;
+    if (tab == TOP_TABS::DATABASE || tab == TOP_TABS::MESSAGES) {
+        std::unique_ptr<engine::Control> own;
+        if (tab == TOP_TABS::DATABASE)
+            own = std::make_unique<Datapad>(layout_.database, resources_);
+        else
+            own = std::make_unique<Messages>(layout_.messages, resources_);
+        own->set_rect({{0, 0}, screen.content.size});
+        tab_panels_[size_t(tab)] = get_node("Content")->add_child(std::move(own));
         return;
     }
     auto* panel = add_area(get_node("Content"), name, {{0, 0}, screen.content.size});

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "game/computer/case_files_layout.h"
 #include "game/computer/database/database_layout.h"
+#include "game/computer/messages/messages_layout.h"
 
 namespace xenopsy {
 
@@ -73,6 +74,7 @@ struct ComputerLayout {
     // The case-files tab's own layout file.
     CaseFilesLayout case_files;
     DatabaseLayout database;
+    MessagesLayout messages;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

@@ -49,7 +49,7 @@ protected:
 private:
     void recolour(engine::Color color);
 
-    engine::TextureRect* mark_;
+    engine::TextureRect* mark_ = nullptr;
     bool verified_ = false;
     bool current_ = false;
 };
