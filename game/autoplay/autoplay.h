@@ -46,10 +46,11 @@ public:
     int get_bodies_started() const { return started_; }
 
 private:
-    enum class Phase { Opening, Arriving, Working, Ending, Finished };
+    enum class Phase { Opening, Reading, Arriving, Working, Ending, Finished };
 
     void next_phase();
     AutoplayStep pull_lever();
+    void read_messages();
     AutoplayStep wait_for_body(int index);
     AutoplayStep reach_day_end();
     // What keeps the lever from going through, as its lamps would tell.
