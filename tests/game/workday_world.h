@@ -29,6 +29,9 @@
 struct WorkdayWorld : testing::Test {
     std::unique_ptr<engine::Harness> harness;
     xenopsy::GameContent content;
+    // A day with messages raises the computer over the desk as it opens; tests of the
+    // desk play their days without them.
+    bool with_messages = false;
 
     void SetUp() override {
         engine::FaultLog log;
@@ -46,6 +49,8 @@ struct WorkdayWorld : testing::Test {
     }
 
     void start(int day, uint64_t seed = 1) {
+        if (!with_messages)
+            for (xenopsy::DayParams& each : content.catalogue.DAYS) each.messages.clear();
         const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
         harness = std::make_unique<engine::Harness>();
         engine::SceneTree& tree = harness->tree();
