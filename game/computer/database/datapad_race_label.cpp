@@ -14,7 +14,7 @@ constexpr engine::ButtonState STATES[] = {engine::ButtonState::Normal, engine::B
 
 DatapadRaceLabel::DatapadRaceLabel(const AlienParams& race, engine::Vec2 size, int font_size,
                                    std::shared_ptr<engine::Texture> mark)
-    : engine::Button("DatapadRaceLabel"), race_data(&race) {
+    : engine::Button(race.str_name()), race_data(&race) {
     set_toggle_mode(true);
     add_to_group(GROUP);
     set_custom_minimum_size(size);

@@ -2,6 +2,7 @@
 // A species in the database's list: its name, a check mark once the player has
 // verified it, and a highlight while the body on the table is of the true species
 // it was verified for. Pressing it asks the database for the species' description.
+// The node takes the species' name.
 
 #include <memory>
 

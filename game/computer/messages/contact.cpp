@@ -14,7 +14,7 @@ constexpr float BADGE_SIZE = 36;
 }  // namespace
 
 Contact::Contact(std::string name, std::shared_ptr<engine::Texture> icon, int new_lines, const MessagesLayout& layout)
-    : engine::Button("Contact"), i_name(std::move(name)), number(new_lines), is_read(new_lines <= 0) {
+    : engine::Button(name), i_name(std::move(name)), number(new_lines), is_read(new_lines <= 0) {
     set_toggle_mode(true);
     add_to_group(GROUP);
     add_to_group(NON_BOT_GROUP);

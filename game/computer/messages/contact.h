@@ -1,7 +1,7 @@
 #pragma once
 // An entry of the messages tab: a contact who writes to the player, or a data file
 // the player uploaded. It shows a picture, a name and, while it holds new lines, a
-// badge with their number; pressing it opens its thread.
+// badge with their number; pressing it opens its thread. The node takes the name.
 
 #include <memory>
 #include <string>
