@@ -35,6 +35,7 @@ MessageBubble::MessageBubble(const MessagesLayout& layout)
 }
 
 void MessageBubble::set_line(const std::string& line, const Translator& tr, engine::Resources* resources) {
+    add_to_group(GROUP);
     const bool video = line.find(VIDEOS_FOLDER) != std::string::npos;
     const bool image = !video && line.find(IMAGES_FOLDER) != std::string::npos;
     if (!video && !image) {
@@ -62,6 +63,7 @@ void MessageBubble::set_line(const std::string& line, const Translator& tr, engi
 }
 
 void MessageBubble::set_waiting() {
+    set_name("Waiting");
     text_->set_text_key(keys::MESSAGE_WAITING.value());
     text_->set_auto_translate(true);
     skip_->show();

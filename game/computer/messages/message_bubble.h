@@ -29,6 +29,8 @@ inline const TextKey MESSAGE_SKIP{"MESSAGE_SKIP"};
 
 class MessageBubble : public engine::MarginContainer {
 public:
+    // The bubbles that hold a line, not the waiting one.
+    static constexpr const char* GROUP = "message_bubbles";
     static constexpr const char* VIDEOS_FOLDER = "videos/";
     static constexpr const char* IMAGES_FOLDER = "images/";
 

@@ -183,6 +183,7 @@ engine::Task<> Messages::display_messages(Contact* shown) {
     // A copy: an upload may rebuild the map while this display waits.
     const std::map<int, std::vector<std::string>> days = messages_dic[shown->i_name];
     const int today = GameManager::of(*this).CURRENT_DAY;
+    int shown_lines = 0;
     for (auto day = days.rbegin(); day != days.rend(); ++day) {
         if (day->first > today) continue;
         if (moved_on()) co_return stop();
@@ -202,6 +203,8 @@ engine::Task<> Messages::display_messages(Contact* shown) {
         for (size_t i = 0; i < lines.size(); ++i) {
             if (moved_on()) co_return stop();
             MessageBubble* bubble = add_bubble();
+            // "Line1", "Line2" … down the thread, so each can be found by name.
+            bubble->set_name("Line" + std::to_string(++shown_lines));
             bubble->set_line(lines[i], data.tr, resources_);
             if (!animated) {
                 scroll_down();
