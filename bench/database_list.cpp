@@ -26,14 +26,15 @@ std::unique_ptr<engine::Harness> database_world() {
     harness->advance(2.5);
     xenopsy::GameManager& manager = xenopsy::GameManager::of(harness->tree());
     int value = 1;
-    for (const auto& [race, params] : xenopsy::Data::of(harness->tree()).ALIENS) manager.VERIFIED_ALIENS[int(race)] = value++;
+    for (const auto& [race, params] : xenopsy::Data::of(harness->tree()).ALIENS)
+        manager.VERIFIED_ALIENS[int(race)] = value++;
     return harness;
 }
 
 xenopsy::RacesSection& races_of(engine::Harness& harness) {
     auto* level = xenopsy::LevelScreen::find(*harness.root());
-    auto& tab = dynamic_cast<xenopsy::Datapad&>(
-        level->get_computer().get_tab_panel(xenopsy::Computer::TOP_TABS::DATABASE));
+    auto& tab =
+        dynamic_cast<xenopsy::Datapad&>(level->get_computer().get_tab_panel(xenopsy::Computer::TOP_TABS::DATABASE));
     return tab.get_races();
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/ui/check_box.h"
+#include "engine/ui/option_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/body/body.h"
-#include "engine/ui/option_button.h"
 #include "game/computer/computer.h"
 #include "game/computer/database/damages_section.h"
 #include "game/computer/database/datapad.h"

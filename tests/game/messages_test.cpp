@@ -2,6 +2,8 @@
 // whole or revealed a line at a time with the waiting bubble between, a newer display
 // stopping an older one, and an upload listed with its badge.
 
+#include "game/computer/messages/messages.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,6 @@
 #include "game/computer/computer.h"
 #include "game/computer/messages/contact.h"
 #include "game/computer/messages/message_bubble.h"
-#include "game/computer/messages/messages.h"
 #include "game/records/message_params.h"
 #include "tests/game/workday_world.h"
 

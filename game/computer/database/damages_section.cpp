@@ -85,8 +85,8 @@ void DamagesSection::enter_tree() {
     std::sort(diseases.begin(), diseases.end(),
               [](const DiseaseParams* a, const DiseaseParams* b) { return a->str_name() < b->str_name(); });
     for (const DiseaseParams* disease : diseases) {
-        engine::Button* button = add_list_button(*list_, disease->str_name(), layout_.damage_button_size,
-                                                 layout_.damage_font_size, GROUP);
+        engine::Button* button =
+            add_list_button(*list_, disease->str_name(), layout_.damage_button_size, layout_.damage_font_size, GROUP);
         button->pressed.connect(this, [this, button, disease] { show_damage_data(*button, *disease); });
     }
 }

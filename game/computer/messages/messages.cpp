@@ -101,8 +101,9 @@ void Messages::display_contacts() {
 void Messages::display_files() {
     for (Contact* entry : get_files()) entry->queue_free();
     const GameManager& manager = GameManager::of(*this);
-    const bool any = std::any_of(manager.FILES.begin(), manager.FILES.end(),
-                                 [&](const auto& day) { return day.first <= manager.CURRENT_DAY && !day.second.empty(); });
+    const bool any = std::any_of(manager.FILES.begin(), manager.FILES.end(), [&](const auto& day) {
+        return day.first <= manager.CURRENT_DAY && !day.second.empty();
+    });
     files_no_data_->set_visible(!any);
     files_list_->set_visible(any);
     if (!any) return;
@@ -167,7 +168,9 @@ void Messages::fade_in(engine::Control& bubble) {
     SoundManager::of(*this).play_sound(MESSAGE_SOUND, true);
 }
 
-void Messages::scroll_down() { feed_scroll_->set_v_scroll(feed_scroll_->get_size().y + feed_scroll_->get_max_scroll()); }
+void Messages::scroll_down() {
+    feed_scroll_->set_v_scroll(feed_scroll_->get_size().y + feed_scroll_->get_max_scroll());
+}
 
 engine::Task<> Messages::display_messages(Contact* shown) {
     const int session = ++session_id;
@@ -188,9 +191,9 @@ engine::Task<> Messages::display_messages(Contact* shown) {
         if (day->first > today) continue;
         if (moved_on()) co_return stop();
         auto* separator = feed_->make_child<engine::Label>("DaySeparator");
-        separator->set_text(day->first == today ? data.tr(keys::TODAY.value())
-                                                : std::to_string(today - day->first) + " " +
-                                                      data.tr(keys::D_AGO.value()));
+        separator->set_text(day->first == today
+                                ? data.tr(keys::TODAY.value())
+                                : std::to_string(today - day->first) + " " + data.tr(keys::D_AGO.value()));
         separator->set_auto_translate(false);
         separator->set_custom_minimum_size({0, layout_.separator_height});
         separator->set_font_size(layout_.separator_font_size);
@@ -222,7 +225,8 @@ engine::Task<> Messages::display_messages(Contact* shown) {
                 fade_in(*waiting);
                 scroll_down();
                 const int skips = skips_;
-                co_await engine::wait_until([this, skips, session] { return skips_ != skips || session != session_id; });
+                co_await engine::wait_until(
+                    [this, skips, session] { return skips_ != skips || session != session_id; });
                 if (moved_on()) co_return stop();
                 waiting->queue_free();
             } else {

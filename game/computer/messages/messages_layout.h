@@ -15,9 +15,8 @@ namespace xenopsy {
 
 struct MessagesLayout {
     static constexpr const char* FILE = "layouts/computer/messages.json";
-    static constexpr const char* FIELD_NAMES[] = {"ContactsCaption", "Contacts",     "FilesCaption",
-                                                  "Files",           "FilesNoData",  "Caption",
-                                                  "Feed",            "FeedNoData"};
+    static constexpr const char* FIELD_NAMES[] = {"ContactsCaption", "Contacts", "FilesCaption", "Files",
+                                                  "FilesNoData",     "Caption",  "Feed",         "FeedNoData"};
 
     std::map<std::string, CardField> fields;
     engine::Color text = engine::WHITE;
