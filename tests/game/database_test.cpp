@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/label.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/body/body.h"
@@ -16,6 +19,7 @@
 #include "game/computer/database/datapad_race_label.h"
 #include "game/computer/database/race_filter.h"
 #include "game/computer/database/races_section.h"
+#include "game/computer/database/skins_section.h"
 #include "game/computer/database/verified_aliens.h"
 #include "tests/game/workday_world.h"
 
@@ -207,6 +211,30 @@ TEST_F(DatabaseTest, AHarmsLethalityShowsFromTheSecondDay) {
         EXPECT_TRUE(harms.get_details().is_visible());
         EXPECT_EQ(harms.is_condition_shown(), shown) << "day " << day;
     }
+}
+
+TEST_F(DatabaseTest, SkinsAreListedByNameAndASkinWithoutResistancesSaysSo) {
+    content.catalogue.SKINS.at(SkinParams::SKINS::SLIME).resist.clear();
+    open_day(2);
+    SkinsSection& skins = database().get_skins();
+    std::vector<std::string> names;
+    for (engine::Button* button : skins.get_buttons()) names.push_back(button->get_text());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(names.size(), Data::of(harness->tree()).SKINS.size());
+    const auto resist_lines = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : skins.get_resist().get_children())
+            if (!line->is_queued_for_deletion()) out.push_back(dynamic_cast<engine::Label&>(*line).get_text());
+        return out;
+    };
+    for (engine::Button* button : skins.get_buttons())
+        if (button->get_text() == "SLIME") button->press();
+    harness->frame();
+    EXPECT_EQ(resist_lines(), std::vector<std::string>{"-"});
+    for (engine::Button* button : skins.get_buttons())
+        if (button->get_text() == "ROCK") button->press();
+    harness->frame();
+    EXPECT_EQ(resist_lines().size(), Data::of(harness->tree()).SKINS.at(SkinParams::SKINS::ROCK).resist.size());
 }
 
 }  // namespace
