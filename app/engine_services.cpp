@@ -9,7 +9,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_router.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/disk_cache.h"
 #include "engine/platform/platform.h"
@@ -19,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
+#include "engine/ui/input_router.h"
 
 namespace app {
 

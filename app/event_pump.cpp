@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_router.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input_router.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/content_root.h"
 #include "engine/text/translation.h"
+#include "game/autoload.h"
 #include "game/content_check.h"
-#include "game/singletons/autoload.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 // ready-made texture of its size and colour, each box (card, photo frame, button) as
 // a ready picture, the cached way. The ratio is printed at the end (five interleaved
 // repeats by default).
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -33,8 +33,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
+#include "game/autoload.h"
 #include "game/screens/level_screen.h"
-#include "game/singletons/autoload.h"
 #include "game/singletons/global.h"
 #include "warm_up.h"
 

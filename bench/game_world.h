@@ -13,7 +13,7 @@
 #include "engine/testing/harness.h"
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
 
 namespace bench {
 

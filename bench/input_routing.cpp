@@ -3,12 +3,12 @@
 // tests every pair of areas each tick.
 #include <benchmark/benchmark.h>
 
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/physics/area_space.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
 #include "game/computer/database/database_layout.h"
+#include "game/generator/day_check.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
-#include "game/records/day_check.h"
 #include "game/records/day_loader.h"
 #include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"

@@ -10,7 +10,7 @@
 #include "engine/render/resources.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/ui/color_rect.h"
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
 #include "game/records/day_params.h"
 #include "game/singletons/data.h"
 #include "game/singletons/global.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
-#include "engine/task/task_scope.h"
 
 namespace engine {
 
@@ -224,13 +223,6 @@ void Node::propagate_exit() {
     exit_tree();
     if (tree_) tree_->node_exiting(this);
     tree_ = nullptr;
-}
-
-TaskHandle Node::start(Task<void> task) { return tasks().start(std::move(task)); }
-
-TaskScope& Node::tasks() {
-    if (!tasks_) tasks_ = std::make_unique<TaskScope>(this);
-    return *tasks_;
 }
 
 void Node::poll_tasks() {

@@ -25,6 +25,15 @@ class Task;
 class TaskHandle;
 class TaskScope;
 
+// Work a node owns that the tree polls once a frame and that dies with the node: the
+// coroutines of engine/task, which core knows only through this.
+class NodeWork {
+public:
+    virtual ~NodeWork() = default;
+    virtual void poll() = 0;
+    virtual void kill_all() = 0;
+};
+
 class Node {
 public:
     explicit Node(std::string name = "Node");
@@ -160,8 +169,8 @@ private:
     bool process_enabled_ = true;
     bool physics_enabled_ = true;
     bool input_enabled_ = true;
-    // Last, so that it goes first of the members.
-    std::unique_ptr<TaskScope> tasks_;
+    // Last, so that it goes first of the members. Always a TaskScope, made by tasks().
+    std::unique_ptr<NodeWork> tasks_;
 };
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/input/input_event.h"
-
 namespace engine {
 
 namespace {
@@ -142,10 +140,10 @@ void SceneTree::poll_tasks() {
         if (Node* n = life->node; n && n->tree_ == this) n->poll_tasks();
 }
 
-void SceneTree::dispatch_input(InputEvent& event) {
+void SceneTree::dispatch_input(InputEvent& event, const bool& handled) {
     WalkGuard guard(walking_);
     auto snapshot = nodes_in_order();
-    for (size_t i = snapshot.size(); i-- > 0 && !event.handled;) {
+    for (size_t i = snapshot.size(); i-- > 0 && !handled;) {
         Node* n = snapshot[i]->node;
         if (n && n->tree_ == this && n->input_enabled_ && !n->queued_for_deletion_) n->input(event);
     }

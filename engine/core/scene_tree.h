@@ -58,7 +58,8 @@ public:
     double frame_delta() const { return frame_delta_; }
 
     // --- input: the `input` hook of every node, last in tree order first, until one handles it
-    void dispatch_input(InputEvent& event);
+    // by setting `handled`, the event's own flag (core knows the event only by name)
+    void dispatch_input(InputEvent& event, const bool& handled);
 
     // --- groups, in tree order
     std::vector<Node*> get_nodes_in_group(const std::string& group);

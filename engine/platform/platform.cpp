@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/scene_tree.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

@@ -9,18 +9,10 @@
 #include <string>
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene2d/canvas_item.h"
-#include "engine/scene2d/draw_order.h"
 
 namespace engine {
 
 namespace {
-
-Rect2 intersect(Rect2 a, Rect2 b) {
-    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-    return {lo, Vec2{std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
-}
 
 Rect2 bounding_box(const Transform2D& t, Rect2 r) {
     Vec2 c[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform({r.position.x, r.end().y}),
@@ -179,21 +171,10 @@ void Renderer::render(SceneTree& tree) {
     cache_->end_frame();
 }
 
-void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_layer) {
-    set_time(tree.time_seconds());
-    Transform2D view = Transform2D::translation(offset);
-    for (const DrawEntry& entry : collect_draw_order(tree)) {
-        if (entry.layer > max_layer) break;
-        if (entry.modulate.a8() == 0) continue;
-        clips_.assign(1, bounds);
-        target_bounds_ = bounds;
-        if (entry.clipped) clips_[0] = intersect(bounds, Rect2{entry.clip.position + offset, entry.clip.size});
-        apply_clip();
-        set_item_state(view * entry.transform, entry.modulate);
-        entry.item->draw(*this);
-    }
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+Rect2 Renderer::intersect(Rect2 a, Rect2 b) {
+    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+    return {lo, Vec2{std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
 }
 
 void Renderer::apply_clip() {

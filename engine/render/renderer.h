@@ -86,8 +86,10 @@ public:
 private:
     Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SDL_Surface* surface);
 
-    // Draws the tree's items on layers up to `max_layer`, shifted by `offset`, within `bounds`.
+    // Draws the tree's items on layers up to `max_layer`, shifted by `offset`, within `bounds`
+    // (engine/scene2d/renderer_tree.cpp).
     void draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_layer);
+    static Rect2 intersect(Rect2 a, Rect2 b);
     void apply_clip();
     uint8_t view_brightness() const;
     bool clipped_out() const { return clips_.empty() || clips_.back().size.x <= 0 || clips_.back().size.y <= 0; }

@@ -19,6 +19,14 @@ void Waiter::park(TaskState* state, Waiter* waiter, std::coroutine_handle<> fram
 }
 }  // namespace detail
 
+// Node's side of its tasks lives here, so that core needs to know no more of them than NodeWork.
+TaskHandle Node::start(Task<void> task) { return tasks().start(std::move(task)); }
+
+TaskScope& Node::tasks() {
+    if (!tasks_) tasks_ = std::make_unique<TaskScope>(this);
+    return static_cast<TaskScope&>(*tasks_);
+}
+
 namespace {
 void report_failure(const Node* owner, const std::exception_ptr& error) {
     try {

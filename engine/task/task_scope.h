@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/task/task.h"
 
 namespace engine {
 
-class Node;
 class TaskScope;
 
 namespace detail {
@@ -48,10 +48,10 @@ private:
     std::weak_ptr<detail::TaskState> state_;
 };
 
-class TaskScope {
+class TaskScope : public NodeWork {
 public:
     explicit TaskScope(Node* owner) : owner_(owner) {}
-    ~TaskScope();
+    ~TaskScope() override;
     TaskScope(const TaskScope&) = delete;
     TaskScope& operator=(const TaskScope&) = delete;
 
@@ -61,11 +61,11 @@ public:
     // Runs the task at once up to its first suspension, like a plain call.
     TaskHandle start(Task<> task);
     // Resumes every task whose wait is over; called by the tree once a frame.
-    void poll();
+    void poll() override;
 
     // --- stopping
     // Destroys every task; one running now goes at its next suspension.
-    void kill_all();
+    void kill_all() override;
 
     // Tasks started and not yet finished or cancelled.
     size_t size() const;

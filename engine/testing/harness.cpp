@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 
 namespace engine {
 

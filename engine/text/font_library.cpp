@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/utf8.h"
 #include "engine/text/font_lookup.h"
-#include "engine/text/utf8.h"
 
 namespace engine {
 

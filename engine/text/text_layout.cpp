@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "engine/text/font_library.h"
 #include "engine/text/line_breaking.h"
-#include "engine/text/utf8.h"
 
 namespace engine {
 

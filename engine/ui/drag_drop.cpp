@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/ui_overlay.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/theme.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/shown_text.h"
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/utf8.h"
 #include "engine/text/translation.h"
-#include "engine/text/utf8.h"
 #include "engine/ui/text_textures.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/theme.h"

@@ -8,7 +8,7 @@
 #include "game/computer/messages/contact.h"
 #include "game/computer/messages/messages.h"
 #include "game/records/day_params.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"

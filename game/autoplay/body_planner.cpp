@@ -11,8 +11,8 @@
 #include "game/body/item.h"
 #include "game/body/limb.h"
 #include "game/body/organ.h"
-#include "game/computer/new_case_card.h"
-#include "game/report/report_params.h"
+#include "game/computer/case_files/new_case_card.h"
+#include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 
 namespace xenopsy {
@@ -107,7 +107,7 @@ void BodyPlanner::plan(StepRunner& runner) {
 
 const CaseParams* BodyPlanner::pick_identity() {
     const LevelScreen* level = view_.level();
-    const CaseParams* own = level ? level->CASE : nullptr;
+    const CaseParams* own = level ? level->CASE.get() : nullptr;
     if (!random_.chance(mistakes_)) return own;
     std::vector<const CaseParams*> others;
     for (const NewCaseCard* card : view_.case_cards())

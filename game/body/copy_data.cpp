@@ -1,14 +1,14 @@
 #include "game/body/copy_data.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_router.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/canvas_item.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/computer_link.h"
 
 namespace xenopsy {
 

@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
-#include "game/body/body_level.h"
+#include "game/singletons/body_level.h"
 
 namespace xenopsy {
 

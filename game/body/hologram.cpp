@@ -5,7 +5,7 @@
 #include "engine/render/materials/hologram_material.h"
 #include "engine/render/materials/make_material.h"
 #include "engine/scene2d/sprite2d.h"
-#include "game/body/body_content.h"
+#include "game/records/body_content.h"
 
 namespace xenopsy {
 

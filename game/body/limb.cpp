@@ -6,10 +6,10 @@
 #include "engine/input/input_event.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
-#include "game/body/body_level.h"
 #include "game/body/insides.h"
 #include "game/body/joint.h"
 #include "game/body/outline.h"
+#include "game/singletons/body_level.h"
 
 namespace xenopsy {
 

@@ -11,11 +11,11 @@
 #include "engine/time/animation_player.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
-#include "game/body/body_content.h"
-#include "game/body/body_level.h"
 #include "game/body/insides.h"
 #include "game/body/outline.h"
 #include "game/effects/holo_splash.h"
+#include "game/records/body_content.h"
+#include "game/singletons/body_level.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 

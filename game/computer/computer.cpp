@@ -15,21 +15,20 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
+#include "game/computer/case_files/record_drag.h"
 #include "game/computer/computer_tool.h"
 #include "game/computer/database/datapad.h"
-#include "game/computer/diagnostic.h"
+#include "game/computer/diagnostic/diagnostic.h"
 #include "game/computer/messages/messages.h"
-#include "game/computer/record_drag.h"
-#include "game/screens/layout_fields.h"
-#include "game/screens/level_screen.h"
+#include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/display.h"
-#include "game/tools/scanning_tool.h"
-#include "game/tools/tool_level.h"
 
 namespace xenopsy {
 
@@ -95,47 +94,39 @@ void Computer::build_top_tabs() {
     bar->set_separation(screen.tab_separation);
     bar->set_mouse_filter(engine::MouseFilter::Ignore);
     add_area(this, "Content", screen.content);
-    add_tab(TOP_TABS::CASES, keys::TAB_CASES);
-    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES);
-    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE);
-    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS);
-    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS);
+    add_tab(TOP_TABS::CASES, keys::TAB_CASES, std::make_unique<CaseFiles>(layout_.case_files, resources_));
+    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, sized(std::make_unique<Messages>(layout_.messages, resources_)));
+    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, sized(std::make_unique<Datapad>(layout_.database, resources_)));
+    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, pending_panel(TOP_TABS::SETTINGS));
+    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
 }
 
-void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
+// The tab's button takes the tab's name ("Cases", "Messages" …), like a pending panel.
+std::string Computer::tab_name(TOP_TABS tab) { return title_case(engine::enum_name(tab)); }
+
+void Computer::add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel) {
     const ComputerScreenLayout& screen = layout_.screen;
-    // The tab's button and panel take the tab's name ("Cases", "Messages" …).
-    const std::string name = title_case(engine::enum_name(tab));
-    auto* button = get_node("TopTabs")->make_child<engine::Button>(name);
+    auto* button = get_node("TopTabs")->make_child<engine::Button>(tab_name(tab));
     button->set_text_key(title.value());
     button->set_toggle_mode(true);
     button->set_custom_minimum_size(screen.tab_size);
     button->set_font_size(screen.tab_font_size);
     button->set_expand_icon(true);
-    if (tab == TOP_TABS::SETTINGS)
-        button->pressed.connect(this, [this] { _on_menu_pressed(); });
-    else
-        button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
+    button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
     tab_buttons_[size_t(tab)] = button;
+    tab_panels_[size_t(tab)] = get_node("Content")->add_child(std::move(panel));
+}
 
-    // The case files and the database come with their own panels; the other tabs are not built yet and say so.
-    if (tab == TOP_TABS::CASES) {
-        tab_panels_[size_t(tab)] =
-            get_node("Content")->add_child(std::make_unique<CaseFiles>(layout_.case_files, resources_));
-        return;
-    }
-    if (tab == TOP_TABS::DATABASE || tab == TOP_TABS::MESSAGES) {
-        std::unique_ptr<engine::Control> own;
-        if (tab == TOP_TABS::DATABASE)
-            own = std::make_unique<Datapad>(layout_.database, resources_);
-        else
-            own = std::make_unique<Messages>(layout_.messages, resources_);
-        own->set_rect({{0, 0}, screen.content.size});
-        tab_panels_[size_t(tab)] = get_node("Content")->add_child(std::move(own));
-        return;
-    }
-    auto* panel = add_area(get_node("Content"), name, {{0, 0}, screen.content.size});
-    tab_panels_[size_t(tab)] = panel;
+std::unique_ptr<engine::Control> Computer::sized(std::unique_ptr<engine::Control> panel) const {
+    panel->set_rect({{0, 0}, layout_.screen.content.size});
+    return panel;
+}
+
+std::unique_ptr<engine::Control> Computer::pending_panel(TOP_TABS tab) const {
+    const ComputerScreenLayout& screen = layout_.screen;
+    auto panel = std::make_unique<engine::Control>(tab_name(tab));
+    panel->set_rect({{0, 0}, screen.content.size});
+    panel->set_mouse_filter(engine::MouseFilter::Ignore);
     auto* pending = panel->make_child<engine::Label>("Pending");
     pending->set_text_key(keys::TAB_PENDING.value());
     pending->set_rect({{0, 0}, screen.content.size});
@@ -144,6 +135,7 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title) {
     pending->set_horizontal_alignment(engine::HAlign::Center);
     pending->set_vertical_alignment(engine::VAlign::Center);
     pending->set_mouse_filter(engine::MouseFilter::Ignore);
+    return panel;
 }
 
 void Computer::set_prop(ComputerTool* prop) { prop_ = prop ? prop->ref<ComputerTool>() : nullptr; }
@@ -182,12 +174,12 @@ void Computer::ready() {
 void Computer::show_computer() {
     if (shown) return;
     shown = true;
-    LevelScreen* level = LevelScreen::find(*this);
-    if (level) level->is_computer = true;
+    ToolLevel* level = ToolLevel::of(this);
+    if (level) level->set_is_computer(true);
     show();
     SoundManager::of(*this).play_sound(SHOW_SOUND, false);
     slide_to(0);
-    if (level && level->is_tool)
+    if (level && level->is_tool_armed())
         if (ScanningTool* tool = first_armed_tool(*get_tree())) tool->deactivate_scanning_mode();
     if (ComputerTool* prop = prop_.get()) prop->remove_first_holo();
 }
@@ -198,7 +190,7 @@ void Computer::hide_computer() {
     SoundManager::of(*this).play_sound(HIDE_SOUND, false);
     slide_to(2 * Global::of(*this).get_screen_ver_center());
     slide_->tween_callback([this] {
-        if (LevelScreen* level = LevelScreen::find(*this)) level->is_computer = false;
+        if (ToolLevel* level = ToolLevel::of(this)) level->set_is_computer(false);
         hide();
     });
 }
@@ -225,7 +217,7 @@ void Computer::input(engine::InputEvent& event) {
         return;
     }
     // Escape closes an open insides view first; only with none open does it raise the settings.
-    LevelScreen* level = LevelScreen::find(*this);
+    ToolLevel* level = ToolLevel::of(this);
     if (level && level->is_insides_opened()) return;
     show_computer();
     current_tab = TOP_TABS::SETTINGS;
@@ -247,11 +239,6 @@ void Computer::_on_tab_pressed(TOP_TABS tab) {
     current_tab = tab;
     _update_top_tabs();
     Global::of(*this).blink_killed.emit(&get_tab_button(tab));
-}
-
-void Computer::_on_menu_pressed() {
-    current_tab = TOP_TABS::SETTINGS;
-    _update_top_tabs();
 }
 
 void Computer::_unlock_top_tabs() {
@@ -339,8 +326,8 @@ void Computer::start_drag(std::any data, std::unique_ptr<engine::Control> previe
 
 void Computer::take_snapshot() {
     engine::Renderer* renderer = get_tree() ? get_tree()->find_service<engine::Renderer>() : nullptr;
-    LevelScreen* level = LevelScreen::find(*this);
-    auto* camera = level ? level->find_child_as<engine::Control>("Camera", false) : nullptr;
+    ToolLevel* level = ToolLevel::of(this);
+    engine::Control* camera = level ? level->get_camera() : nullptr;
     if (!renderer || !camera) return;
     // The world is drawn 1:1 on the canvas, so the region on screen is the region of the world.
     diagnostic_->set_camera_picture(renderer->render_region(*get_tree(), camera->get_global_rect()));

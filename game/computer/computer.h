@@ -20,7 +20,7 @@
 #include "game/records/picture_paths.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/computer_link.h"
 
 namespace engine {
 class Button;
@@ -104,9 +104,14 @@ public:
 
 private:
     void build_top_tabs();
-    void add_tab(TOP_TABS tab, const TextKey& title);
+    // A top tab: its button, and `panel` shown under the tabs while the tab is current.
+    void add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel);
+    // A tab not built yet, saying so.
+    std::unique_ptr<engine::Control> pending_panel(TOP_TABS tab) const;
+    // A tab's own panel, as large as the tabs' room.
+    std::unique_ptr<engine::Control> sized(std::unique_ptr<engine::Control> panel) const;
+    static std::string tab_name(TOP_TABS tab);
     void _on_tab_pressed(TOP_TABS tab);
-    void _on_menu_pressed();
     void _unlock_top_tabs();
     engine::Task<> _start_blink_btn(std::vector<MarkTarget> targets);
     engine::Button* mark_button(const MarkTarget& target) const;

@@ -11,8 +11,9 @@
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/database/database_layout.h"
+#include "game/computer/diagnostic/diagnostic_layout.h"
 #include "game/computer/messages/messages_layout.h"
 
 namespace xenopsy {
@@ -30,20 +31,6 @@ struct ComputerScreenLayout {
     engine::Rect2 close;
     engine::Rect2 content;
     int pending_font_size = 40;
-};
-
-struct DiagnosticLayout {
-    engine::Rect2 panel;
-    // In the panel's own coordinates.
-    engine::Rect2 camera;
-    engine::Rect2 list;
-    engine::Rect2 no_data;
-    engine::Rect2 hint;
-    int title_font_size = 28;
-    float title_width = 350;
-    engine::Vec2 row_size{300, 60};
-    int row_font_size = 46;
-    engine::Vec2 chip_size{72, 72};
 };
 
 struct HoloCloudLayout {

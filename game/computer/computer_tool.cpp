@@ -9,9 +9,9 @@
 #include "engine/ui/texture_rect.h"
 #include "game/computer/computer.h"
 #include "game/computer/hologram.h"
-#include "game/screens/level_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/global.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 
@@ -63,8 +63,8 @@ void ComputerTool::gui_input(engine::InputEvent& event) {
 }
 
 bool ComputerTool::is_tool_armed() const {
-    const LevelScreen* level = LevelScreen::find(*this);
-    return level && level->is_tool;
+    const ToolLevel* level = ToolLevel::of(this);
+    return level && level->is_tool_armed();
 }
 
 void ComputerTool::mouse_enter() {

@@ -8,9 +8,9 @@
 #include "engine/time/tween.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/screens/level_screen.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 
@@ -40,11 +40,11 @@ Hologram::Hologram(const HoloCloudLayout& layout, std::string text, engine::Reso
     text_->gui_input_event.connect(this, [this](engine::InputEvent& event) { _on_text_input(event); });
     // The hover cursor, unless an armed tool shows its own.
     text_->mouse_entered.connect(this, [this] {
-        if (LevelScreen* level = LevelScreen::find(*this); level && !level->is_tool)
+        if (ToolLevel* level = ToolLevel::of(this); level && !level->is_tool_armed())
             Global::of(*this).hover_mouse(true);
     });
     text_->mouse_exited.connect(this, [this] {
-        if (LevelScreen* level = LevelScreen::find(*this); level && !level->is_tool)
+        if (ToolLevel* level = ToolLevel::of(this); level && !level->is_tool_armed())
             Global::of(*this).hover_mouse(false);
     });
 }

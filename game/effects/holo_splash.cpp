@@ -1,7 +1,7 @@
 #include "game/effects/holo_splash.h"
 
 #include "engine/scene2d/particles2d.h"
-#include "game/body/body_content.h"
+#include "game/records/body_content.h"
 
 namespace xenopsy {
 

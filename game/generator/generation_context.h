@@ -5,19 +5,10 @@
 // themselves need no tree.
 
 #include "engine/core/random.h"
-#include "game/records/case_params.h"
+#include "game/generator/body_choices.h"
 #include "game/records/catalogue.h"
-#include "game/records/feature_params.h"
-#include "game/records/limb_params.h"
 
 namespace xenopsy {
-
-// The random feature and job tag a body gives itself at assembly.
-struct BodyChoices {
-    FeatureParams::TYPES r_feature = FeatureParams::TYPES::NONE;
-    LimbParams::LIMBS r_limb = LimbParams::LIMBS::NONE;
-    CaseParams::OCCUPATIONS r_occup = CaseParams::OCCUPATIONS::NONE;
-};
 
 struct GenerationContext {
     GenerationContext(const Catalogue& catalogue, engine::Random& source) : data(catalogue), random(source) {}

@@ -7,7 +7,7 @@
 
 #include "game/records/body_params.h"
 #include "game/records/case_params.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 
 namespace xenopsy {
 

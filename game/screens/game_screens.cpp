@@ -3,9 +3,9 @@
 #include "engine/time/animation_json.h"
 #include "game/screens/level_layout.h"
 #include "game/screens/level_screen.h"
-#include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/splash_screen.h"
+#include "game/singletons/loading_screen.h"
 
 namespace xenopsy {
 

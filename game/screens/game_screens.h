@@ -3,7 +3,7 @@
 
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
-#include "game/screens/screen_registry.h"
+#include "game/singletons/screen_registry.h"
 
 namespace xenopsy {
 

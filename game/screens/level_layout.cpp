@@ -3,7 +3,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/time/animation_json.h"
 #include "game/records/content_file.h"
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 
 namespace xenopsy {
 

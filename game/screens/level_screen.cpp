@@ -19,10 +19,12 @@
 #include "game/computer/computer_tool.h"
 #include "game/effects/flickering_light.h"
 #include "game/records/day_params.h"
+#include "game/screens/table_set.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/level_generator.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/cleaning_tool.h"
@@ -32,11 +34,9 @@
 #include "game/tools/lever.h"
 #include "game/tools/liquid_detector.h"
 #include "game/tools/report_tool.h"
-#include "game/tools/scanning_tool.h"
 #include "game/tools/time_detector.h"
 #include "game/tools/toe_tag.h"
 #include "game/workday/level_manager.h"
-#include "game/workday/table_set.h"
 
 namespace xenopsy {
 

@@ -17,13 +17,13 @@
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/task/task.h"
-#include "game/body/body_level.h"
 #include "game/records/data_enums.h"
 #include "game/records/day_params.h"
 #include "game/records/level_params.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
 #include "game/screens/level_layout.h"
+#include "game/singletons/body_level.h"
 
 namespace engine {
 class CanvasItem;
@@ -94,11 +94,19 @@ public:
     const LevelParams* level = nullptr;
     const LevelParams* next_level = nullptr;
     std::map<int, const LevelParams*> RANDOM_LEVELS;
-    const CaseParams* CASE = nullptr;
+    // Shared with the case files' card, so grading can compare the two by identity.
+    std::shared_ptr<const CaseParams> CASE;
     bool is_tool = false;
     int active_tool = -1;
     bool is_computer = false;
     bool is_computer_open() const override { return is_computer; }
+    void set_is_computer(bool open) override { is_computer = open; }
+    const DayParams* get_current_day() const override { return current_day; }
+    const LevelParams* get_level() const override { return level; }
+    void set_level_case(std::shared_ptr<const CaseParams> level_case) override { CASE = std::move(level_case); }
+    Body* get_body() const override;
+    BodyChoices get_body_choices() const override;
+    engine::Control* get_camera() const override;
     int get_active_tool() const override { return active_tool; }
     void set_active_tool(int tool) override { active_tool = tool; }
     void set_is_tool(bool value) override { is_tool = value; }
@@ -112,7 +120,7 @@ public:
     engine::Node2D* get_item_tray() const override { return items; }
     engine::Vec2 get_item_slot_size() const override { return layout_.item_slot_size; }
     float get_insides_rest_height() const override { return layout_.insides_position.y; }
-    const CaseParams* get_level_case() const override { return CASE; }
+    const CaseParams* get_level_case() const override { return CASE.get(); }
     const BodyParams* get_current_body() const override;
     bool is_insides_opened() const override;
     void set_insides_opened(bool opened) override;

@@ -1,6 +1,8 @@
 // The level screen as the body on the table sees it: clicks on the body reach the
 // scalpel, the tongs and the mist wand of the desk.
 
+#include "engine/ui/control.h"
+#include "game/body/body.h"
 #include "game/records/level_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/autopsy_tool.h"
@@ -29,6 +31,15 @@ ExtractionTool* LevelScreen::extraction_tool() const {
 CleaningTool* LevelScreen::cleaning_tool() const { return tool_of<CleaningTool>(tools, DataEnums::TOOLS::CLEAN); }
 
 const BodyParams* LevelScreen::get_current_body() const { return level ? level->body.get() : nullptr; }
+
+Body* LevelScreen::get_body() const { return BODY.get(); }
+
+BodyChoices LevelScreen::get_body_choices() const {
+    const Body* body = BODY.get();
+    return body ? BodyChoices{body->r_feature, body->r_limb, body->r_occup} : BodyChoices{};
+}
+
+engine::Control* LevelScreen::get_camera() const { return find_child_as<engine::Control>("Camera", false); }
 
 bool LevelScreen::is_insides_opened() const {
     const AutopsyTool* scalpel = autopsy_tool();

@@ -10,7 +10,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "game/records/content_file.h"
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 #include "game/screens/splash_screen.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"

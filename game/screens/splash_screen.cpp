@@ -9,7 +9,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/screen_fade.h"
 #include "game/records/content_file.h"
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 

@@ -9,8 +9,8 @@
 #include "engine/task/waits.h"
 #include "engine/time/animation_player.h"
 #include "game/records/data_enums.h"
-#include "game/screens/loading_screen.h"
 #include "game/singletons/global.h"
+#include "game/singletons/loading_screen.h"
 #include "game/singletons/save_manager.h"
 #include "game/singletons/singleton.h"
 

@@ -17,7 +17,7 @@
 #include "game/records/game_tuning.h"
 #include "game/records/item_params.h"
 #include "game/records/progress.h"
-#include "game/screens/screen_registry.h"
+#include "game/singletons/screen_registry.h"
 
 namespace engine {
 class SceneTree;

@@ -2,13 +2,13 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
 #include "engine/scene2d/canvas_layer.h"
-#include "game/body/free_spot.h"
-#include "game/screens/tooltip_panel.h"
+#include "engine/ui/input_router.h"
+#include "game/singletons/free_spot.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/singleton.h"
-#include "game/tools/scanning_tool.h"
+#include "game/singletons/tooltip_panel.h"
 
 namespace xenopsy {
 

@@ -1,12 +1,11 @@
 #include "game/singletons/level_generator.h"
 
 #include "engine/core/scene_tree.h"
-#include "game/body/body.h"
 #include "game/generator/body_draws.h"
-#include "game/screens/level_screen.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/singleton.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 
@@ -30,8 +29,7 @@ GenerationContext LevelGenerator::context() const {
         made.day = &data.DAYS[size_t(manager.CURRENT_DAY)];
     made.feature_from_day = manager.feature_from_day;
     made.occupation_from_day = manager.occupation_from_day;
-    if (const LevelScreen* level = LevelScreen::find(*this))
-        if (const Body* body = level->BODY.get()) made.body = {body->r_feature, body->r_limb, body->r_occup};
+    if (const ToolLevel* level = ToolLevel::of(this)) made.body = level->get_body_choices();
     return made;
 }
 

@@ -14,7 +14,7 @@
 #include "game/body/outline.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
-#include "game/tools/tool_level.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 

@@ -14,7 +14,7 @@
 #include "engine/scene2d/node2d.h"
 #include "engine/time/easing.h"
 #include "game/records/data_enums.h"
-#include "game/tools/scanning_tool.h"
+#include "game/singletons/scanning_tool.h"
 
 namespace engine {
 class Area2D;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
-#include "game/body/body_level.h"
 #include "game/records/body_params.h"
 #include "game/report/blank_space.h"
+#include "game/singletons/body_level.h"
 #include "game/singletons/data.h"
 #include "game/singletons/global.h"
 #include "game/tools/cause_button.h"

@@ -7,8 +7,8 @@
 #include "engine/scene2d/sprite2d.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
-#include "game/body/body_level.h"
 #include "game/body/damage_mark.h"
+#include "game/singletons/body_level.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
 

@@ -15,13 +15,13 @@
 #include "game/body/limb.h"
 #include "game/body/organ.h"
 #include "game/records/damage_params.h"
+#include "game/singletons/computer_link.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/sound_manager.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/display_unit.h"
-#include "game/tools/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {

@@ -14,8 +14,8 @@
 #include "game/records/picture_paths.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
-#include "game/screens/level_layout.h"
 #include "game/tools/scan_findings.h"
+#include "game/tools/tool_layouts.h"
 
 namespace engine {
 class HFlowContainer;

@@ -10,11 +10,11 @@
 #include "game/body/table_object.h"
 #include "game/records/picture_paths.h"
 #include "game/singletons/global.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/extraction_tool.h"
 #include "game/tools/placed_sprite.h"
-#include "game/tools/scanning_tool.h"
-#include "game/tools/tool_level.h"
 
 namespace xenopsy {
 

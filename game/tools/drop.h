@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/scene2d/node2d.h"
 #include "game/records/sound_paths.h"
-#include "game/screens/level_layout.h"
 #include "game/tools/drop_targets.h"
+#include "game/tools/tool_layouts.h"
 
 namespace engine {
 class Area2D;

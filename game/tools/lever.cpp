@@ -4,7 +4,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/render/resources.h"
 #include "engine/scene2d/sprite2d.h"
@@ -13,15 +12,16 @@
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "engine/ui/auto_size_label.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/theme.h"
-#include "game/report/report_params.h"
-#include "game/screens/level_screen.h"
+#include "game/records/report_params.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
-#include "game/tools/scanning_tool.h"
+#include "game/singletons/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
@@ -111,12 +111,12 @@ void Lever::ready() {
 
     handle_->input_event.connect(this, [this](engine::InputEvent& event) { _on_handle_input(event); });
     handle_->mouse_entered.connect(this, [this] {
-        const auto* level = LevelScreen::find(*this);
-        if (!(level && level->is_tool)) Global::of(*this).hover_mouse(true);
+        const auto* level = ToolLevel::of(this);
+        if (!(level && level->is_tool_armed())) Global::of(*this).hover_mouse(true);
     });
     handle_->mouse_exited.connect(this, [this] { Global::of(*this).hover_mouse(false); });
     reset_->mouse_entered.connect(this, [this] {
-        if (const auto* level = LevelScreen::find(*this); level && level->is_tool) leave_scanning_mode();
+        if (const auto* level = ToolLevel::of(this); level && level->is_tool_armed()) leave_scanning_mode();
     });
     Global& global = Global::of(*this);
     global.cause_selected.connect(this, [this](const Damaged*) { _on_selection(); });
@@ -131,8 +131,8 @@ double Lever::get_progress() const { return std::min(1.0, double(held_frames_) /
 // --- readiness
 
 bool Lever::answers_given() const {
-    const auto* level = LevelScreen::find(*this);
-    const auto& answers = level && level->MANAGER ? level->MANAGER->ANSWERS : std::nullopt;
+    const auto* level = ToolLevel::of(this);
+    const auto& answers = level && level->get_manager() ? level->get_manager()->ANSWERS : std::nullopt;
     return answers && answers->cause && answers->identity;
 }
 
@@ -215,8 +215,8 @@ void Lever::_on_handle_input(engine::InputEvent& event) {
 
 void Lever::input(engine::InputEvent& event) {
     if (event.type != engine::InputEvent::Type::Key || event.key != engine::Key::Space) return;
-    const auto* level = LevelScreen::find(*this);
-    if (level && level->is_computer) return;
+    const auto* level = ToolLevel::of(this);
+    if (level && level->is_computer_open()) return;
     // Space is the lever's alone on this screen.
     event.handled = true;
     if (event.pressed && !is_down)
@@ -227,7 +227,7 @@ void Lever::input(engine::InputEvent& event) {
 
 void Lever::start_hold() {
     selected = true;
-    if (const auto* level = LevelScreen::find(*this); level && level->is_tool) leave_scanning_mode();
+    if (const auto* level = ToolLevel::of(this); level && level->is_tool_armed()) leave_scanning_mode();
 }
 
 void Lever::end_hold() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
@@ -10,9 +9,10 @@
 #include "engine/text/translation.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
-#include "game/body/body_level.h"
+#include "engine/ui/input_router.h"
 #include "game/body/limb.h"
 #include "game/records/body_params.h"
+#include "game/singletons/body_level.h"
 #include "game/singletons/global.h"
 #include "game/tools/display.h"
 

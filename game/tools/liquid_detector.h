@@ -11,7 +11,7 @@
 #include "game/records/data_enums.h"
 #include "game/records/picture_paths.h"
 #include "game/records/text_keys.h"
-#include "game/tools/scanning_tool.h"
+#include "game/singletons/scanning_tool.h"
 
 namespace engine {
 class Area2D;

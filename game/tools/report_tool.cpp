@@ -8,10 +8,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/records/level_params.h"
-#include "game/report/report_params.h"
-#include "game/screens/level_screen.h"
+#include "game/records/report_params.h"
 #include "game/singletons/data.h"
 #include "game/singletons/global.h"
+#include "game/singletons/tool_level.h"
 #include "game/workday/level_manager.h"
 
 namespace xenopsy {
@@ -95,11 +95,11 @@ void ReportTool::slide_panel() {
 }
 
 void ReportTool::_on_level_started() {
-    LevelScreen* level = LevelScreen::find(*this);
-    if (!level || !level->MANAGER) return;
+    ToolLevel* level = ToolLevel::of(this);
+    if (!level || !level->get_manager()) return;
     // A preset answer is the same record as the level's own; no selection replaces it.
-    const LevelParams* params = level->level;
-    auto& answers = level->MANAGER->ANSWERS;
+    const LevelParams* params = level->get_level();
+    auto& answers = level->get_manager()->ANSWERS;
     answers = params && params->report ? *params->report : ReportParams{};
     const std::string identity = answers->identity ? answers->identity->name : std::string();
     const std::string cause = answers->cause ? answers->cause->str_name(Data::of(*this)) : std::string();
@@ -118,10 +118,10 @@ void ReportTool::fill_holder(Holder& holder, const std::string* preset, BlankSpa
 }
 
 void ReportTool::_on_level_finished() {
-    LevelScreen* level = LevelScreen::find(*this);
-    if (level && level->MANAGER && level->MANAGER->ANSWERS) {
-        level->MANAGER->ANSWERS->identity = nullptr;
-        level->MANAGER->ANSWERS->cause = nullptr;
+    ToolLevel* level = ToolLevel::of(this);
+    if (level && level->get_manager() && level->get_manager()->ANSWERS) {
+        level->get_manager()->ANSWERS->identity = nullptr;
+        level->get_manager()->ANSWERS->cause = nullptr;
     }
     clear_holder(identity_);
     clear_holder(cause_);

@@ -15,7 +15,7 @@
 #include "game/records/picture_paths.h"
 #include "game/records/text_keys.h"
 #include "game/report/blank_space.h"
-#include "game/screens/level_layout.h"
+#include "game/tools/tool_layouts.h"
 
 namespace engine {
 class Label;

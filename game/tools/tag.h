@@ -7,7 +7,7 @@
 #include "engine/scene2d/node2d.h"
 #include "game/records/data_enums.h"
 #include "game/records/sound_paths.h"
-#include "game/screens/level_layout.h"
+#include "game/tools/tool_layouts.h"
 
 namespace engine {
 class Area2D;

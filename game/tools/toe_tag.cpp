@@ -7,13 +7,12 @@
 #include "engine/physics/area2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/body.h"
-#include "game/body/body_level.h"
-#include "game/screens/level_screen.h"
+#include "game/singletons/body_level.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/placed_sprite.h"
 #include "game/tools/tag.h"
-#include "game/tools/tool_level.h"
 
 namespace xenopsy {
 
@@ -81,8 +80,8 @@ void ToeTag::_on_pressed() {
     if (GameManager::of(*this).CURRENT_LEVEL <= -1) return;
     const auto* body_level = BodyLevel::of(this);
     if (body_level && body_level->is_insides_opened()) return;
-    const LevelScreen* level = LevelScreen::find(*this);
-    Body* body = level ? level->BODY.get() : nullptr;
+    const ToolLevel* level = ToolLevel::of(this);
+    Body* body = level ? level->get_body() : nullptr;
     if (!body) return;
     // 1. The tag on the body goes at once, so the lever never sees two.
     const std::vector<engine::Node*> old_tags = get_tree()->get_nodes_in_group(Tag::GROUP);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/node.h"
-#include "game/report/report_params.h"
+#include "game/records/report_params.h"
 
 namespace xenopsy {
 

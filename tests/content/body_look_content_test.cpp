@@ -4,8 +4,8 @@
 
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
-#include "game/body/body_content.h"
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
+#include "game/records/body_content.h"
 #include "planted_content.h"
 
 using namespace xenopsy;

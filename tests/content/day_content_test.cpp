@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/generator/day_check.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_loader.h"
-#include "game/records/day_check.h"
 #include "game/records/day_loader.h"
 #include "planted_content.h"
 

@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "engine/render/texture.h"
-#include "engine/text/utf8.h"
 
 using namespace engine;
 

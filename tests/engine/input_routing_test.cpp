@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 
 using namespace engine;
 

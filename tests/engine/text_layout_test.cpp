@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "engine/text/font_library.h"
-#include "engine/text/utf8.h"
 
 using namespace engine;
 

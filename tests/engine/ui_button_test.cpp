@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/h_slider.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/ui_overlay.h"
 #include "ui_fixture.h"

@@ -4,8 +4,8 @@
 #include <any>
 #include <string>
 
-#include "engine/input/input_router.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tooltips.h"
 #include "engine/ui/ui_overlay.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/input/input_router.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/h_slider.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/scroll_container.h"
 #include "ui_fixture.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 #include "game/autoplay/aim.h"
 
 using namespace xenopsy;

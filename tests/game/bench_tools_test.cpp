@@ -10,9 +10,9 @@
 #include "engine/ui/label.h"
 #include "game/body/organ.h"
 #include "game/body/outline.h"
+#include "game/singletons/tool_level.h"
 #include "game/tools/autopsy_tool.h"
 #include "game/tools/extraction_tool.h"
-#include "game/tools/tool_level.h"
 
 using namespace xenopsy;
 using L = LimbParams::LIMBS;

@@ -8,10 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/damage_mark.h"
-#include "game/body/free_spot.h"
 #include "game/body/hologram.h"
 #include "game/body/item.h"
 #include "game/singletons/data.h"
+#include "game/singletons/free_spot.h"
 
 using namespace xenopsy;
 using L = LimbParams::LIMBS;

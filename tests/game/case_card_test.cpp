@@ -12,7 +12,7 @@
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/texture_rect.h"
-#include "game/computer/new_case_card.h"
+#include "game/computer/case_files/new_case_card.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;

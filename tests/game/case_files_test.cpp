@@ -3,22 +3,22 @@
 // the cases chosen earlier in the day), the Select buttons, a level that presets the
 // identity, and a dragged card; then one card filled by each kind of day's hints.
 
-#include "game/computer/case_files.h"
+#include "game/computer/case_files/case_files.h"
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "engine/input/input_router.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 #include "game/body/body.h"
+#include "game/computer/case_files/new_case_card.h"
 #include "game/computer/computer.h"
-#include "game/computer/new_case_card.h"
 #include "game/report/blank_space.h"
 #include "game/singletons/data.h"
 #include "tests/game/workday_world.h"
@@ -82,7 +82,7 @@ TEST_F(CaseFilesTest, AGeneratedPoolOffersFourCardsWithTheBodysOwnCaseAnywhere) 
         const int place = correct_place();
         ASSERT_GE(place, 0) << "day " << day;
         places.insert(place);
-        EXPECT_EQ(level().CASE, cases->correct.get());
+        EXPECT_EQ(level().CASE.get(), cases->correct.get());
         EXPECT_EQ(cases->correct->race, level().level->body->alien);
         EXPECT_TRUE(cases->get_list().is_visible());
         EXPECT_FALSE(cases->get_no_data().is_visible());
@@ -152,7 +152,7 @@ TEST_F(CaseFilesTest, ALevelThatPresetsTheIdentityLeavesTheCardsAndTheAnswerAlon
     pull();
     EXPECT_EQ(cards(), before);
     ASSERT_TRUE(level().CASE);
-    EXPECT_EQ(level().CASE, cases->correct.get());
+    EXPECT_EQ(level().CASE.get(), cases->correct.get());
     EXPECT_EQ(cases->correct->name, level().level->case_->name);
     const auto preset = answers()->identity;
     ASSERT_TRUE(harness->click_node(&before[1]->get_select_button()));

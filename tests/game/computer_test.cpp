@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
@@ -20,16 +20,16 @@
 #include "game/body/limb.h"
 #include "game/body/organ.h"
 #include "game/computer/computer_tool.h"
-#include "game/computer/diagnostic.h"
-#include "game/computer/diagnostic_group.h"
-#include "game/computer/diagnostic_unit.h"
+#include "game/computer/diagnostic/diagnostic.h"
+#include "game/computer/diagnostic/diagnostic_group.h"
+#include "game/computer/diagnostic/diagnostic_unit.h"
+#include "game/computer/diagnostic/no_damage_unit.h"
+#include "game/computer/diagnostic/object_icon.h"
 #include "game/computer/hologram.h"
-#include "game/computer/no_damage_unit.h"
-#include "game/computer/object_icon.h"
+#include "game/singletons/computer_link.h"
 #include "game/singletons/data.h"
-#include "game/tools/computer_link.h"
+#include "game/singletons/scanning_tool.h"
 #include "game/tools/display.h"
-#include "game/tools/scanning_tool.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;

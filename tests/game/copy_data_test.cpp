@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "body_world.h"
-#include "engine/input/input_router.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/input_router.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_overlay.h"
 #include "game/body/item.h"
+#include "game/singletons/computer_link.h"
 #include "game/singletons/data.h"
-#include "game/tools/computer_link.h"
 
 using namespace xenopsy;
 using L = LimbParams::LIMBS;

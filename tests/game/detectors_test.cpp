@@ -4,16 +4,16 @@
 #include <optional>
 
 #include "body_world.h"
-#include "engine/input/input_router.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/flow_container.h"
+#include "engine/ui/input_router.h"
 #include "game/body/item.h"
 #include "game/records/item_params.h"
 #include "game/report/blank_space.h"
 #include "game/screens/level_layout.h"
+#include "game/singletons/computer_link.h"
 #include "game/singletons/data.h"
 #include "game/tools/cause_choice.h"
-#include "game/tools/computer_link.h"
 #include "game/tools/damage_detector.h"
 #include "game/tools/display.h"
 #include "game/tools/display_unit.h"

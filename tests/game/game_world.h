@@ -15,10 +15,10 @@
 #include "engine/testing/harness.h"
 #include "engine/time/animation.h"
 #include "engine/ui/control.h"
-#include "game/screens/loading_screen.h"
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/loading_screen.h"
 #include "game/singletons/sound_manager.h"
 
 // A screen that counts the frames it ran.

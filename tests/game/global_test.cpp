@@ -1,5 +1,5 @@
-#include "engine/input/input_router.h"
-#include "game/tools/scanning_tool.h"
+#include "engine/ui/input_router.h"
+#include "game/singletons/scanning_tool.h"
 #include "game_world.h"
 
 using namespace xenopsy;

@@ -5,7 +5,7 @@
 #include "game/records/game_tuning_loader.h"
 #include "game/screens/game_screens.h"
 #include "game/screens/main_menu.h"
-#include "game/screens/tooltip_panel.h"
+#include "game/singletons/tooltip_panel.h"
 #include "game_world.h"
 
 using namespace xenopsy;

@@ -18,7 +18,7 @@
 #include "engine/testing/scenario.h"
 #include "engine/text/font_library.h"
 #include "engine/text/translation.h"
-#include "game/singletons/autoload.h"
+#include "game/autoload.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/label.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 
 namespace engine {
 class Control;

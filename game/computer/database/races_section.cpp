@@ -7,17 +7,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/texture_rect.h"
-#include "game/body/body.h"
 #include "game/computer/database/datapad_race_label.h"
 #include "game/computer/database/field_nodes.h"
 #include "game/computer/database/hold_tip.h"
 #include "game/computer/database/section_buttons.h"
 #include "game/computer/database/verified_aliens.h"
-#include "game/computer/new_case_card.h"
-#include "game/computer/no_damage_unit.h"
-#include "game/screens/level_screen.h"
+#include "game/computer/case_files/new_case_card.h"
+#include "game/computer/diagnostic/no_damage_unit.h"
+#include "game/records/level_params.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
+#include "game/singletons/tool_level.h"
 
 namespace xenopsy {
 
@@ -152,11 +152,9 @@ void RacesSection::reset_filter() {
 
 std::optional<AlienParams::RACES> RacesSection::body_race() const {
     if (GameManager::of(*this).CURRENT_LEVEL <= -1) return std::nullopt;
-    const LevelScreen* level = LevelScreen::find(*this);
-    if (!level || !level->BODY.get()) return std::nullopt;
-    const BodyParams* body = level->get_current_body();
-    if (!body) return std::nullopt;
-    return body->alien;
+    const ToolLevel* level = ToolLevel::of(this);
+    if (!level || !level->get_body() || !level->get_level() || !level->get_level()->body) return std::nullopt;
+    return level->get_level()->body->alien;
 }
 
 void RacesSection::update_race_array() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 
 namespace engine {
 class Button;

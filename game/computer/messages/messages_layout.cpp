@@ -2,7 +2,7 @@
 
 #include "engine/content/content_reader.h"
 #include "game/records/content_file.h"
-#include "game/screens/layout_fields.h"
+#include "game/records/layout_fields.h"
 
 namespace xenopsy {
 

@@ -9,7 +9,7 @@
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
-#include "game/computer/case_files_layout.h"
+#include "game/computer/case_files/case_files_layout.h"
 
 namespace xenopsy {
 
