@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/task/task.h"
 
 namespace engine {
 class SceneTree;
@@ -31,6 +32,18 @@ public:
     void load_game();
     // No snapshot, every volume at -6 dB, English.
     void load_deafult();
+    // The snapshots and the settings to the file (none is kept yet).
+    void save_game();
+    // The game state of a new playthrough; nothing is written.
+    void load_new_game();
+
+    // --- snapshots
+    // Going back to a day waits this long before it writes.
+    static constexpr double GO_BACK_SAVE_DELAY = 0.25;
+    // The state from the last snapshot; false when there is none.
+    bool restore_snapshot();
+    // Drops the snapshots after `day`, writes the file after a short wait, restores `day`.
+    engine::Task<> go_back_to_day(int day);
 
 private:
     std::optional<std::string> run_language_;
