@@ -16,7 +16,7 @@
 #include "game/computer/settings/language_list.h"
 #include "game/computer/settings/link_button.h"
 #include "game/computer/settings/settings_keys.h"
-#include "game/computer/settings/volume_slider.h"
+#include "game/computer/settings/sound_settings.h"
 #include "game/computer/settings/window_mode_box.h"
 #include "game/records/content_file.h"
 #include "game/records/layout_fields.h"
@@ -86,20 +86,7 @@ MainMenu::MainMenu(const MainMenuLayout& layout, StoreLinks links) : engine::Con
 
     // The settings page.
     settings_ = make_column("SettingsPage", layout.page);
-    struct Bus {
-        const char* name;
-        const TextKey& key;
-        double Global::*setting;
-    };
-    for (const Bus& bus : {Bus{"Sound", keys::SOUND, &Global::sound}, Bus{"Music", keys::MUSIC, &Global::music},
-                           Bus{"Ambient", keys::AMBIENT, &Global::ambient}}) {
-        auto* row = settings_->make_child<engine::HBoxContainer>(std::string(bus.name) + "Row");
-        auto* label = row->make_child<engine::Label>("Label");
-        label->set_text_key(bus.key.value());
-        label->set_custom_minimum_size({300, 0});
-        auto* slider = row->make_child<VolumeSlider>(bus.name + std::string("Slider"), bus.name, bus.setting);
-        slider->set_custom_minimum_size({600, 40});
-    }
+    settings_->make_child<SoundSettings>();
     auto* language = settings_->make_child<LanguageList>();
     language->language_chosen.connect(this, [this](const std::string& code) {
         set_logo(code);
@@ -161,11 +148,18 @@ void MainMenu::ready() {
     manager.VERIFIED_ALIENS.clear();
     manager.QUEST_PROGRESS.clear();
 
+    show_progress();
+    SoundManager::of(*this).shuffle_songs();
+}
+
+void MainMenu::show_progress() {
+    const GameManager& manager = GameManager::of(*this);
     continue_->set_visible(!manager.PROGRESS.empty());
     select_day_->set_visible(manager.PROGRESS.size() > 1);
+    // A column does not hear of its children's visibility.
+    menu_->queue_sort();
     make_day_buttons();
     ready_texts();
-    SoundManager::of(*this).shuffle_songs();
 }
 
 void MainMenu::ready_texts() {
@@ -178,6 +172,7 @@ void MainMenu::ready_texts() {
 }
 
 void MainMenu::make_day_buttons() {
+    while (days_->get_child_count() > 0) days_->remove_child(days_->get_child(0));
     const GameManager& manager = GameManager::of(*this);
     if (manager.PROGRESS.size() < 2) return;
     // Every snapshot but the last, which continue reaches.

@@ -56,6 +56,8 @@ public:
     // The day awaiting confirmation: 0 for a new game, nothing when none is asked.
     const std::optional<int>& get_chosen_day() const { return chosen_day; }
 
+    // Continue, its day label and the day buttons, as the snapshots stand.
+    void show_progress();
     // Starts day `day` of a new playthrough.
     void go_to_day(int day);
 
