@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/scene_tree.h"
 
@@ -30,10 +31,22 @@ Node::Node(std::string name) : name_(std::move(name)), id_(next_node_id++), life
     life_->node = this;
 }
 
+uint32_t Node::new_kind_bit() {
+    static std::atomic<int> next{0};
+    const int bit = next++;
+    if (bit >= 32) {
+        std::fprintf(stderr, "NODE KINDS EXHAUSTED: A CLASS NEEDS A 33RD KIND BIT\n");
+        std::abort();
+    }
+    return 1u << bit;
+}
+
 Node::~Node() {
     // A fallback for nodes deleted without queue_free: the subtree's frames go while it is still whole.
     kill_tasks_recursive();
     life_->node = nullptr;
+    // Its own classes are gone by now: children tearing down must see a plain node, as dynamic_cast would.
+    kinds_ = 0;
     // Children go first, deepest first, while this node still exists.
     while (!children_.empty()) children_.pop_back();
 }
@@ -159,9 +172,14 @@ std::string Node::get_path() const {
     return parent_->get_path() + "/" + name_;
 }
 
+void Node::canvas_changed() {
+    if (tree_) tree_->canvas_changed();
+}
+
 void Node::queue_free() {
     if (queued_for_deletion_) return;
     queued_for_deletion_ = true;
+    canvas_changed();
     if (tree_)
         tree_->queue_delete(this);
     else

@@ -145,6 +145,23 @@ public:
     bool is_ready() const { return ready_done_; }
     std::shared_ptr<NodeLife> life() const { return life_; }
 
+    // --- kinds: the engine classes that per-tick paths ask about carry a bit each, so
+    // asking costs a mask test, not the name compares of a failing dynamic_cast
+    static uint32_t new_kind_bit();
+    bool has_kind(uint32_t bit) const { return (kinds_ & bit) != 0; }
+
+protected:
+    void add_kind(uint32_t bit) { kinds_ |= bit; }
+    // Tells the tree that where this node is drawn or hit may have changed.
+    void canvas_changed();
+    // Assigns and tells the tree, when the value really changes.
+    template <typename V>
+    void set_canvas_value(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        canvas_changed();
+    }
+
 private:
     friend class SceneTree;
 
@@ -169,8 +186,19 @@ private:
     bool process_enabled_ = true;
     bool physics_enabled_ = true;
     bool input_enabled_ = true;
+    uint32_t kinds_ = 0;
     // Last, so that it goes first of the members. Always a TaskScope, made by tasks().
     std::unique_ptr<NodeWork> tasks_;
 };
+
+// A cheap cast to a class that declares `static uint32_t kind()` and adds it in its constructor.
+template <typename T>
+T* node_cast(Node* node) {
+    return node && node->has_kind(T::kind()) ? static_cast<T*>(node) : nullptr;
+}
+template <typename T>
+const T* node_cast(const Node* node) {
+    return node && node->has_kind(T::kind()) ? static_cast<const T*>(node) : nullptr;
+}
 
 }  // namespace engine

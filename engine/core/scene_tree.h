@@ -103,6 +103,12 @@ public:
     // Every live node of the tree in tree order (parents before children).
     const std::vector<std::shared_ptr<NodeLife>>& nodes_in_order();
 
+    // Changes whenever something that decides what is drawn where, or what the pointer
+    // hits, may have changed: the structure, a transform, a size, a switch. What is
+    // computed from the canvas is kept while it holds.
+    uint64_t get_canvas_version() const { return structure_version_ + canvas_changes_; }
+    void canvas_changed() { ++canvas_changes_; }
+
 private:
     friend class Node;
 
@@ -132,6 +138,7 @@ private:
     std::vector<NodeRef<Node>> to_delete_;
 
     uint64_t structure_version_ = 1;
+    uint64_t canvas_changes_ = 0;
     uint64_t order_version_ = 0;
     std::vector<std::shared_ptr<NodeLife>> order_;
     struct GroupCache {

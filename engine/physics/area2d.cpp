@@ -15,21 +15,34 @@ void set_bit(uint32_t& bits, int layer_number, bool on) {
 }
 }  // namespace
 
-Area2D::Area2D(std::string name) : Node2D(std::move(name)) { add_to_group(GROUP); }
+Area2D::Area2D(std::string name) : Node2D(std::move(name)) {
+    add_kind(kind());
+    add_to_group(GROUP);
+}
 
 void Area2D::enter_tree() { AreaSpace::of(*get_tree()); }
 
-void Area2D::add_shape(Shape2D shape, Transform2D local) { shapes_.push_back({std::move(shape), local}); }
+void Area2D::add_shape(Shape2D shape, Transform2D local) {
+    shapes_.push_back({std::move(shape), local});
+    ++revision_;
+    canvas_changed();
+}
 
 std::vector<PlacedShape> Area2D::get_placed_shapes() const {
     std::vector<PlacedShape> out;
-    Transform2D global = get_global_transform();
-    for (auto& own : shapes_) out.push_back({&own.shape, global * own.local});
-    for (auto& child : get_children()) {
-        auto* cs = dynamic_cast<CollisionShape2D*>(child.get());
-        if (cs && !cs->is_disabled()) out.push_back({&cs->get_shape(), global * cs->get_transform()});
-    }
+    place_shapes(out);
     return out;
+}
+
+void Area2D::place_shapes(std::vector<PlacedShape>& out) const {
+    out.clear();
+    Transform2D global = get_global_transform();
+    for (auto& own : shapes_) out.push_back({&own.shape, global * own.local, revision_});
+    for (auto& child : get_children()) {
+        auto* cs = node_cast<CollisionShape2D>(child.get());
+        if (cs && !cs->is_disabled())
+            out.push_back({&cs->get_shape(), global * cs->get_transform(), cs->get_revision()});
+    }
 }
 
 bool Area2D::has_point(Vec2 canvas_point) const {

@@ -23,10 +23,17 @@ struct InputEvent;
 struct PlacedShape {
     const Shape2D* shape;
     Transform2D transform;  // local to canvas
+    uint64_t revision = 0;  // of the shape at that address
+    bool operator==(const PlacedShape&) const = default;
 };
 
 class Area2D : public Node2D {
 public:
+    static uint32_t kind() {
+        static const uint32_t bit = new_kind_bit();
+        return bit;
+    }
+
     // Every area is in this group, so the area space finds them in tree order.
     static constexpr const char* GROUP = "_area2d";
 
@@ -35,16 +42,22 @@ public:
     // --- shapes
     // A shape in the area's own coordinates, placed by `local`.
     void add_shape(Shape2D shape, Transform2D local = {});
-    void clear_shapes() { shapes_.clear(); }
+    void clear_shapes() {
+        shapes_.clear();
+        ++revision_;
+        canvas_changed();
+    }
     // Own shapes first, then enabled CollisionShape2D children in order.
     std::vector<PlacedShape> get_placed_shapes() const;
+    // The same into `out`, reusing its storage.
+    void place_shapes(std::vector<PlacedShape>& out) const;
     bool has_point(Vec2 canvas_point) const;
     // Centre of the first shape on the canvas (where a test clicks the area).
     std::optional<Vec2> get_shape_center() const;
 
     // --- switches
     bool is_input_pickable() const { return input_pickable_; }
-    void set_input_pickable(bool on) { input_pickable_ = on; }
+    void set_input_pickable(bool on) { set_canvas_value(input_pickable_, on); }
     // Monitoring: this area sees others. Monitorable: others see this one.
     bool is_monitoring() const { return monitoring_; }
     void set_monitoring(bool on) { monitoring_ = on; }
@@ -85,6 +98,7 @@ private:
         Transform2D local;
     };
     std::vector<OwnShape> shapes_;
+    uint64_t revision_ = 0;
     bool input_pickable_ = true;
     bool monitoring_ = true;
     bool monitorable_ = true;

@@ -7,10 +7,11 @@ namespace engine {
 void CanvasItem::set_visible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
+    canvas_changed();
     visibility_changed.emit();
 }
 
-CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
+CanvasItem* CanvasItem::get_parent_item() const { return node_cast<CanvasItem>(get_parent()); }
 
 bool CanvasItem::is_visible_in_tree() const {
     for (const CanvasItem* item = this; item; item = item->get_parent_item())
@@ -37,7 +38,7 @@ int CanvasItem::get_effective_z() const {
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
     for (Node* p = get_parent(); p; p = p->get_parent())
-        if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
+        if (auto* layer = node_cast<CanvasLayer>(p)) return layer;
     return nullptr;
 }
 
@@ -50,9 +51,9 @@ Transform2D CanvasItem::get_global_transform() const {
     Transform2D t = get_transform();
     Node* p = get_parent();
     while (p) {
-        if (auto* item = dynamic_cast<CanvasItem*>(p)) {
+        if (auto* item = node_cast<CanvasItem>(p)) {
             t = item->get_transform() * t;
-        } else if (auto* layer = dynamic_cast<CanvasLayer*>(p)) {
+        } else if (auto* layer = node_cast<CanvasLayer>(p)) {
             return layer->get_transform() * t;
         }
         // Plain nodes in between pass the transform through unchanged.

@@ -13,7 +13,11 @@ class CanvasLayer;
 
 class CanvasItem : public Node {
 public:
-    using Node::Node;
+    explicit CanvasItem(std::string name) : Node(std::move(name)) { add_kind(kind()); }
+    static uint32_t kind() {
+        static const uint32_t bit = new_kind_bit();
+        return bit;
+    }
 
     // --- visibility
     bool is_visible() const { return visible_; }
@@ -33,9 +37,9 @@ public:
 
     // --- draw order
     int get_z_index() const { return z_index_; }
-    void set_z_index(int z) { z_index_ = z; }
+    void set_z_index(int z) { set_canvas_value(z_index_, z); }
     bool is_z_relative() const { return z_relative_; }
-    void set_z_as_relative(bool relative) { z_relative_ = relative; }
+    void set_z_as_relative(bool relative) { set_canvas_value(z_relative_, relative); }
     // z after adding relative parents' z.
     int get_effective_z() const;
     // The layer this item draws on (null: the world, layer 0).

@@ -9,15 +9,22 @@ namespace engine {
 
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer_(layer) {}
+    static uint32_t kind() {
+        static const uint32_t bit = new_kind_bit();
+        return bit;
+    }
+
+    explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer_(layer) {
+        add_kind(kind());
+    }
 
     int get_layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer) { set_canvas_value(layer_, layer); }
     Vec2 get_offset() const { return offset_; }
-    void set_offset(Vec2 offset) { offset_ = offset; }
+    void set_offset(Vec2 offset) { set_canvas_value(offset_, offset); }
     Transform2D get_transform() const { return Transform2D::translation(offset_); }
     bool is_visible() const { return visible_; }
-    void set_visible(bool v) { visible_ = v; }
+    void set_visible(bool v) { set_canvas_value(visible_, v); }
 
 private:
     int layer_;

@@ -35,12 +35,12 @@ Rect2 intersection(Rect2 a, Rect2 b) {
 
 void walk(Node* node, const WalkState& state, std::vector<DrawEntry>& out) {
     WalkState next = state;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (auto* layer = node_cast<CanvasLayer>(node)) {
         if (!layer->is_visible()) return;
         next = WalkState{};
         next.layer = layer->get_layer();
         next.transform = layer->get_transform();
-    } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+    } else if (auto* item = node_cast<CanvasItem>(node)) {
         if (!item->is_visible()) return;
         next.transform = state.transform * item->get_transform();
         next.modulate = state.modulate * item->get_modulate();

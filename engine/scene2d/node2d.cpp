@@ -4,7 +4,7 @@ namespace engine {
 
 void Node2D::set_global_position(Vec2 p) {
     Transform2D parent_global = get_global_transform() * get_transform().affine_inverse();
-    position_ = parent_global.affine_inverse().xform(p);
+    set_position(parent_global.affine_inverse().xform(p));
 }
 
 }  // namespace engine

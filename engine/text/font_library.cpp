@@ -86,7 +86,10 @@ void FontLibrary::set_locale(std::string_view locale) {
     std::stable_partition(marked.begin(), marked.end(),
                           [&](int f) { return faces_[size_t(f)].wanted.locale == language; });
     for (size_t k = 0; k < slots.size(); ++k) chain[slots[k]] = marked[k];
-    if (chain != chain_) line_cache_.clear();
+    if (chain != chain_) {
+        line_cache_.clear();
+        measures_.clear();
+    }
     chain_ = std::move(chain);
 }
 
@@ -105,7 +108,9 @@ FontLibrary::OpenFont* FontLibrary::open(int face, int size, bool bold) {
     const std::string& path = real_bold ? *f.bold_path : f.regular_path;
     OpenFont& entry = fonts_[key];
     entry.last_use = ++uses_;
-    entry.font = TTF_OpenFontIndex(path.c_str(), size, real_bold ? f.bold_index : f.regular_index);
+    const std::vector<char>& bytes = file_bytes(path);
+    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    entry.font = stream ? TTF_OpenFontIndexRW(stream, 1, size, real_bold ? f.bold_index : f.regular_index) : nullptr;
     if (!entry.font) {
         std::fprintf(stderr, "FONT NOT OPENED: %s (%s)\n", path.c_str(), TTF_GetError());
         return nullptr;
@@ -114,6 +119,20 @@ FontLibrary::OpenFont* FontLibrary::open(int face, int size, bool bold) {
     if (bold && !real_bold) TTF_SetFontStyle(entry.font, TTF_STYLE_BOLD);
     entry.descent = line_descent(entry.font);
     return &entry;
+}
+
+const std::vector<char>& FontLibrary::file_bytes(const std::string& path) {
+    auto [it, fresh] = files_.try_emplace(path);
+    if (!fresh) return it->second;
+    // Read whole once: a fitting label opens a face at many sizes, and each open from the file seeks and reads it.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Sint64 length = file ? SDL_RWsize(file) : -1;
+    if (length > 0 && length < MAX_FONT_FILE_BYTES) {
+        it->second.resize(size_t(length));
+        if (SDL_RWread(file, it->second.data(), 1, size_t(length)) != size_t(length)) it->second.clear();
+    }
+    if (file) SDL_RWclose(file);
+    return it->second;
 }
 
 void FontLibrary::close_least_used() {
@@ -196,6 +215,18 @@ int FontLibrary::run_width(int face, std::string_view utf8, int size, bool bold)
 }
 
 TextSize FontLibrary::measure(std::string_view text, int size, bool bold) {
+    std::string key(text);
+    key += '\0';
+    key += std::to_string(size);
+    key += bold ? 'b' : 'r';
+    if (auto it = measures_.find(key); it != measures_.end()) return it->second;
+    if (measures_.size() >= MAX_MEASURES) measures_.clear();
+    TextSize out = measure_uncached(text, size, bold);
+    measures_.emplace(std::move(key), out);
+    return out;
+}
+
+TextSize FontLibrary::measure_uncached(std::string_view text, int size, bool bold) {
     std::u32string cps = utf8_decode(text);
     auto runs = split_runs(cps, size, bold);
     TextSize out{0, line_metrics(runs, size, bold).height()};

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -113,9 +114,19 @@ private:
     };
     OpenFont* open(int face, int size, bool bold);
     void close_least_used();
+    // The bytes of a font file, read on first use and kept: every size of its faces opens from them.
+    const std::vector<char>& file_bytes(const std::string& path);
+    TextSize measure_uncached(std::string_view text, int size, bool bold);
+
+    static constexpr int64_t MAX_FONT_FILE_BYTES = 256 << 20;
+    // Widths remembered by text, size and weight; forgotten all at once when full.
+    static constexpr size_t MAX_MEASURES = 8192;
 
     std::vector<Face> faces_;
     std::vector<int> chain_;
+    // Declared before the fonts, so it outlives them: fonts read their file from it.
+    std::map<std::string, std::vector<char>> files_;
+    std::unordered_map<std::string, TextSize> measures_;
     std::map<std::tuple<int, int, bool>, OpenFont> fonts_;
     uint64_t uses_ = 0;
     TextCache<std::shared_ptr<Texture>> line_cache_;

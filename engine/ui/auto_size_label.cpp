@@ -38,11 +38,12 @@ void AutoSizeLabel::update_font_size() {
     const float width = std::floor(get_size().x);
     int f = get_font_size();
     int fitting = 0;  // none remembered yet
+    // A face that opens at one size opens at all: asking once spares an open per size tried.
+    if (fonts.chain().empty() || !fonts.font(fonts.chain().front(), f, is_bold())) {
+        std::fprintf(stderr, "Could not create a string\n");
+        return;
+    }
     for (int step = 0; step < max_font_size_; ++step) {
-        if (fonts.chain().empty() || !fonts.font(fonts.chain().front(), f, is_bold())) {
-            std::fprintf(stderr, "Could not create a string\n");
-            return;
-        }
         float w = float(fonts.measure(text, f, is_bold()).width);
         if (w > width) {
             if (fitting) {

@@ -34,7 +34,7 @@ void Container::sort_children() {
 std::vector<Control*> Container::get_sorted_children() const {
     std::vector<Control*> out;
     for (auto& child : get_children())
-        if (auto* c = dynamic_cast<Control*>(child.get()); c && c->is_visible() && !c->is_queued_for_deletion())
+        if (auto* c = node_cast<Control>(child.get()); c && c->is_visible() && !c->is_queued_for_deletion())
             out.push_back(c);
     return out;
 }

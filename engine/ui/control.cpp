@@ -11,13 +11,13 @@
 namespace engine {
 
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    add_kind(kind());
     // Containers above lay out again when a child comes, goes, shows or hides.
     tree_entered.connect([this] {
         tell_parent();
         parent_resized_ = {};
         if (preset_ == LayoutPreset::None) return;
-        if (auto* p = dynamic_cast<Control*>(get_parent()))
-            parent_resized_ = p->resized.connect([this] { fit_preset(); });
+        if (auto* p = node_cast<Control>(get_parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
         fit_preset();
     });
     tree_exiting.connect([this] { tell_parent(); });
@@ -25,7 +25,7 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 }
 
 void Control::tell_parent() const {
-    if (auto* p = dynamic_cast<Control*>(get_parent())) p->child_layout_changed();
+    if (auto* p = node_cast<Control>(get_parent())) p->child_layout_changed();
 }
 
 void Control::set_size(Vec2 s) {
@@ -33,6 +33,7 @@ void Control::set_size(Vec2 s) {
     s = {std::max(s.x, min.x), std::max(s.y, min.y)};
     if (s == size_) return;
     size_ = s;
+    canvas_changed();
     if (preset_ == LayoutPreset::Center) fit_preset();
     size_changed();
     resized.emit();
@@ -53,7 +54,7 @@ void Control::set_global_position(Vec2 p) {
     Transform2D parent_global = get_global_transform() * get_transform().affine_inverse();
     Vec2 origin = parent_global.affine_inverse().xform(p);
     // The transform's origin is the position when there is no pivot rotation or scale.
-    position_ += origin - get_transform().origin;
+    set_position(position_ + origin - get_transform().origin);
 }
 
 void Control::set_custom_minimum_size(Vec2 s) {
@@ -77,12 +78,12 @@ void Control::set_anchors_preset(LayoutPreset preset) {
     preset_ = preset;
     parent_resized_ = {};
     if (preset == LayoutPreset::None) return;
-    if (auto* p = dynamic_cast<Control*>(get_parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
+    if (auto* p = node_cast<Control>(get_parent())) parent_resized_ = p->resized.connect([this] { fit_preset(); });
     fit_preset();
 }
 
 Vec2 Control::get_parent_area_size() const {
-    if (auto* p = dynamic_cast<Control*>(get_parent())) return p->get_size();
+    if (auto* p = node_cast<Control>(get_parent())) return p->get_size();
     return {float(Renderer::WIDTH), float(Renderer::HEIGHT)};
 }
 
@@ -98,7 +99,7 @@ void Control::fit_preset() {
 
 const Theme& Control::get_theme() const {
     for (const Node* n = this; n; n = n->get_parent())
-        if (auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return *c->theme_;
+        if (auto* c = node_cast<Control>(n); c && c->theme_) return *c->theme_;
     return get_tree() ? Theme::of(*get_tree()) : Theme::fallback();
 }
 

@@ -32,10 +32,14 @@ enum class LayoutPreset { None, FullRect, Center };
 class Control : public CanvasItem {
 public:
     explicit Control(std::string name = "Control");
+    static uint32_t kind() {
+        static const uint32_t bit = new_kind_bit();
+        return bit;
+    }
 
     // --- rectangle
     Vec2 get_position() const { return position_; }
-    void set_position(Vec2 p) { position_ = p; }
+    void set_position(Vec2 p) { set_canvas_value(position_, p); }
     Vec2 get_size() const { return size_; }
     // Never smaller than the minimum size.
     void set_size(Vec2 s);
@@ -50,11 +54,11 @@ public:
     void set_global_position(Vec2 p);
 
     Vec2 get_scale() const { return scale_; }
-    void set_scale(Vec2 s) { scale_ = s; }
+    void set_scale(Vec2 s) { set_canvas_value(scale_, s); }
     float get_rotation() const { return rotation_; }
-    void set_rotation(float radians) { rotation_ = radians; }
+    void set_rotation(float radians) { set_canvas_value(rotation_, radians); }
     Vec2 get_pivot_offset() const { return pivot_; }
-    void set_pivot_offset(Vec2 p) { pivot_ = p; }
+    void set_pivot_offset(Vec2 p) { set_canvas_value(pivot_, p); }
 
     // --- sizing
     Vec2 get_custom_minimum_size() const { return custom_min_; }
@@ -87,7 +91,7 @@ public:
 
     // --- mouse
     MouseFilter get_mouse_filter() const { return mouse_filter_; }
-    void set_mouse_filter(MouseFilter f) { mouse_filter_ = f; }
+    void set_mouse_filter(MouseFilter f) { set_canvas_value(mouse_filter_, f); }
     // Local point inside the control's shape.
     virtual bool has_point(Vec2 local) const { return Rect2({0, 0}, size_).has_point(local); }
     bool is_hovered() const { return hovered_; }
@@ -102,7 +106,7 @@ public:
     void set_tooltip_text(std::string t) { tooltip_ = std::move(t); }
 
     bool is_clipping_contents() const { return clip_contents_; }
-    void set_clip_contents(bool c) { clip_contents_ = c; }
+    void set_clip_contents(bool c) { set_canvas_value(clip_contents_, c); }
     bool clips_children() const override { return clip_contents_; }
     Rect2 get_clip_rect() const override { return Rect2({0, 0}, size_); }
 

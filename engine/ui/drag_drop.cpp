@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // The preview must never be what the pointer finds.
 void ignore_mouse(Node* node) {
-    if (auto* c = dynamic_cast<Control*>(node)) c->set_mouse_filter(MouseFilter::Ignore);
+    if (auto* c = node_cast<Control>(node)) c->set_mouse_filter(MouseFilter::Ignore);
     for (auto& child : node->get_children()) ignore_mouse(child.get());
 }
 

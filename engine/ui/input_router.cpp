@@ -21,8 +21,8 @@ bool is_leaving(const Node* node) {
 
 // Cut away by a clipping ancestor (up to the item's layer).
 bool is_clipped_out(const Control* control, Vec2 point) {
-    for (Node* p = control->get_parent(); p && !dynamic_cast<CanvasLayer*>(p); p = p->get_parent()) {
-        auto* item = dynamic_cast<CanvasItem*>(p);
+    for (Node* p = control->get_parent(); p && !node_cast<CanvasLayer>(p); p = p->get_parent()) {
+        auto* item = node_cast<CanvasItem>(p);
         if (item && item->clips_children() && !item->get_clip_rect().has_point(item->to_local(point))) return true;
     }
     return false;
@@ -90,9 +90,9 @@ bool InputRouter::push(InputEvent& event) {
 
 std::vector<Control*> InputRouter::controls_at(Vec2 point) {
     std::vector<Control*> out;
-    auto order = collect_draw_order(tree_);
+    const std::vector<DrawEntry>& order = picking_order();
     for (size_t i = order.size(); i-- > 0;) {
-        auto* control = dynamic_cast<Control*>(order[i].item);
+        auto* control = node_cast<Control>(order[i].item);
         if (!control || control->get_mouse_filter() == MouseFilter::Ignore) continue;
         const Transform2D& t = order[i].transform;
         if (t.determinant() == 0 || !control->has_point(t.affine_inverse().xform(point))) continue;
@@ -160,6 +160,12 @@ std::vector<Area2D*> InputRouter::get_hovered_areas() const {
 void InputRouter::update_hover() {
     // A hover handler that moves things is seen at the next event or tick, not recursively.
     if (updating_hover_) return;
+    const uint64_t version = tree_.get_canvas_version();
+    if (hover_version_ == version && hover_had_pointer_ == has_pointer_ && hover_pointer_ == pointer_) return;
+    hover_version_ = version;
+    hover_had_pointer_ = has_pointer_;
+    hover_pointer_ = pointer_;
+    ++hover_updates_;
     updating_hover_ = true;
 
     std::vector<Control*> hits;
@@ -184,6 +190,15 @@ void InputRouter::update_hover() {
         if (Area2D* a = ref.get(); a && !listed(before, a)) a->notify_mouse_entered();
 
     updating_hover_ = false;
+}
+
+const std::vector<DrawEntry>& InputRouter::picking_order() {
+    const uint64_t version = tree_.get_canvas_version();
+    if (order_version_ != version) {
+        order_ = collect_draw_order(tree_);
+        order_version_ = version;
+    }
+    return order_;
 }
 
 void InputRouter::grab_focus(Control* control) {

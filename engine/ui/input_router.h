@@ -16,6 +16,7 @@
 #include "engine/core/node_ref.h"
 #include "engine/input/input_event.h"
 #include "engine/physics/area2d.h"
+#include "engine/scene2d/draw_order.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -46,8 +47,11 @@ public:
     // --- hover
     Control* get_hovered_control() const { return hovered_control_.get(); }
     std::vector<Area2D*> get_hovered_areas() const;
-    // Recomputes hover at the pointer; runs on every mouse event and physics tick.
+    // Recomputes hover at the pointer on every mouse event and physics tick, unless
+    // neither the pointer nor the canvas changed since it last did.
     void update_hover();
+    // Times hover was really recomputed (not skipped as unchanged).
+    uint64_t hover_updates() const { return hover_updates_; }
 
     // --- focus: explicit grabs are honoured whatever the control's focus mode
     Control* get_focus_owner() const { return focus_.get(); }
@@ -67,6 +71,8 @@ private:
     void route_key(InputEvent& event);
     bool deliver_to_capture(InputEvent& event);
     void drop_lost_nodes();
+    // The draw order, kept while the canvas version holds.
+    const std::vector<DrawEntry>& picking_order();
 
     SceneTree& tree_;
     Vec2 pointer_;
@@ -80,6 +86,13 @@ private:
     MouseButton capture_button_ = MouseButton::None;
     std::string cursor_;
     ScopedConnection physics_connection_;
+    std::vector<DrawEntry> order_;
+    uint64_t order_version_ = 0;
+    // What the last hover was computed for.
+    Vec2 hover_pointer_;
+    bool hover_had_pointer_ = false;
+    uint64_t hover_version_ = 0;
+    uint64_t hover_updates_ = 0;
 };
 
 }  // namespace engine

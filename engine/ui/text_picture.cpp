@@ -27,7 +27,7 @@ void TextPicture::build(const RichText& text, TextTextures& textures, float wrap
     clear();
     FontLibrary& fonts = textures.fonts();
     LayoutOptions options{look.font_size, wrap_width, look.line_spacing};
-    layout_ = layout_rich_text(text, fonts, options);
+    layout_ = textures.layout(text, options);
     float box = box_width > 0 ? box_width : layout_.size.x;
     for (const LayoutLine& line : layout_.lines) {
         float shift = std::max(0.f, box - line.width) * look.align;

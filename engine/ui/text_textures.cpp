@@ -117,4 +117,28 @@ std::shared_ptr<Texture> TextTextures::glyph_page(const std::shared_ptr<Texture>
     return entry.texture;
 }
 
+namespace {
+void add_bytes(std::string& key, const void* data, size_t size) { key.append(static_cast<const char*>(data), size); }
+template <typename T>
+void add(std::string& key, const T& value) {
+    add_bytes(key, &value, sizeof value);
+}
+}  // namespace
+
+const TextLayout& TextTextures::layout(const RichText& text, const LayoutOptions& options) {
+    std::string key;
+    add(key, options.font_size), add(key, options.width), add(key, options.line_spacing);
+    for (int face : fonts_.chain()) add(key, face);
+    for (const RichSpan& span : text.spans) {
+        add(key, span.text.size());
+        key += span.text;
+        add(key, span.style.bold), add(key, span.style.underline), add(key, span.align);
+        add(key, span.style.color.has_value()), add(key, span.style.color.value_or(Color{}));
+        add(key, span.style.wave.has_value()), add(key, span.style.wave.value_or(WaveEffect{}));
+    }
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() >= MAX_LAYOUTS) layouts_.clear();
+    return layouts_.emplace(std::move(key), layout_rich_text(text, fonts_, options)).first->second;
+}
+
 }  // namespace engine

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/signal.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_cache.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -37,6 +40,10 @@ public:
     // An atlas page with its white glyphs in `color`; refreshed when glyphs are added to it.
     std::shared_ptr<Texture> glyph_page(const std::shared_ptr<Texture>& page, Color color);
 
+    // --- layouts, remembered by text, style, size, width and the fallback chain: a label
+    // rebuilt with the same text lays it out once
+    const TextLayout& layout(const RichText& text, const LayoutOptions& options);
+
     // --- locale: text laid out before a change may have taken the wrong faces
     void follow(Translation& translation);
     uint64_t generation() const { return generation_; }
@@ -55,6 +62,9 @@ private:
     std::map<std::pair<uint64_t, uint32_t>, Page> pages_;  // by page texture id and colour
     uint64_t lines_made_ = 0;
     uint64_t pages_made_ = 0;
+    // Forgotten all at once when full.
+    static constexpr size_t MAX_LAYOUTS = 4096;
+    std::unordered_map<std::string, TextLayout> layouts_;
     uint64_t generation_ = 1;
     bool following_ = false;
     ScopedConnection locale_connection_;

@@ -16,7 +16,7 @@ constexpr Vec2 BELOW_POINTER{16, 24};
 
 Control* with_tooltip(Control* c) {
     for (Node* n = c; n; n = n->get_parent())
-        if (auto* control = dynamic_cast<Control*>(n); control && !control->get_tooltip_text().empty()) return control;
+        if (auto* control = node_cast<Control>(n); control && !control->get_tooltip_text().empty()) return control;
     return nullptr;
 }
 }  // namespace

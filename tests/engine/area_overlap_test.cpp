@@ -209,6 +209,46 @@ TEST(Area2D, AnAreaThatLeavesDropsOutOfEveryOverlap) {
     EXPECT_EQ(survivor->get_overlapping_areas().size(), 1u);
 }
 
+// The space remembers pairs between ticks: a still world costs no exact test, a moved
+// area is tested only against its neighbours, and a new shape, a far jump, an area over
+// the whole world and a change of tree order all still come out right.
+TEST(AreaSpace, TestsAgainOnlyWhatMovedChangedShapeOrOrder) {
+    SceneTree tree;
+    std::vector<Area2D*> row;
+    for (int i = 0; i < 40; ++i)
+        row.push_back(
+            make_area(tree.root(), "a" + std::to_string(i), Shape2D::circle(20), {{float(i) * 300, 0}}, true));
+    Area2D* mover = make_area(tree.root(), "mover", Shape2D::circle(10), {{-5000, -5000}}, false);
+    Area2D* sky = make_area(tree.root(), "sky", Shape2D::rectangle(Vec2{1e7f, 10}), {{0, 5000}}, false);
+    AreaSpace& space = AreaSpace::of(tree);
+    tree.step_fixed_frame();
+    tree.step_fixed_frame();
+    EXPECT_EQ(space.last_exact_tests(), 0);
+
+    mover->set_position({3000, 0});  // onto a10, far from where it was
+    tree.step_fixed_frame();
+    EXPECT_EQ(mover->get_overlapping_areas(), (std::vector<Area2D*>{row[10]}));
+    EXPECT_LE(space.last_exact_tests(), 2);
+
+    // A wider shape at the same address on a11 reaches the mover though neither moved.
+    row[11]->set_position({3300, 0});
+    tree.step_fixed_frame();
+    static_cast<CollisionShape2D*>(row[11]->get_child(0))->set_shape(Shape2D::circle(400));
+    tree.step_fixed_frame();
+    EXPECT_EQ(mover->get_overlapping_areas(), (std::vector<Area2D*>{row[10], row[11]}));
+
+    // Lists follow tree order when it changes, with no move at all.
+    tree.root()->move_child(row[11], 0);
+    tree.step_fixed_frame();
+    EXPECT_EQ(mover->get_overlapping_areas(), (std::vector<Area2D*>{row[11], row[10]}));
+
+    // An area over more cells than the grid files meets what enters it.
+    mover->set_position({-2e6f, 5000});
+    tree.step_fixed_frame();
+    EXPECT_EQ(mover->get_overlapping_areas(), (std::vector<Area2D*>{sky}));
+    EXPECT_TRUE(sky->overlaps_area(mover));
+}
+
 TEST(Geometry, ConvexPiecesTileConcavePolygonsExactly) {
     using geometry::Polygon;
     std::vector<Polygon> shapes = {
