@@ -5,14 +5,17 @@
 // found when the step runs, by what the desk shows then.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/node_ref.h"
 #include "game/autoplay/autoplay_step.h"
 #include "game/records/data_enums.h"
 #include "game/records/limb_params.h"
 
 namespace engine {
+class Control;
 class Node;
 class Node2D;
 class Random;
@@ -77,6 +80,11 @@ public:
 private:
     // Clicks a point of `thing` that no other scannable thing shares.
     bool click_alone(const engine::Node* thing);
+    // Clicks there; with no point, clicks away a cloud that may cover the target.
+    bool click_or_clear(std::optional<engine::Vec2> at);
+    // Turns the wheel over the scrolled list that holds `row` towards it; false when
+    // no list hides it.
+    bool scroll_to(const engine::Control& row);
     // Every finding of the body record for `object` shows a unit on the display.
     bool shows_findings_of(const engine::Node& object) const;
 

@@ -175,6 +175,8 @@ void Computer::show_computer() {
     slide_to(0);
     if (level && level->is_tool_armed())
         if (ScanningTool* tool = first_armed_tool(*get_tree())) tool->deactivate_scanning_mode();
+    // A tool still rising sets `is_tool` only when it arrives: it would arm behind the screen.
+    stop_arming_tools(*get_tree());
     if (ComputerTool* prop = prop_.get()) prop->remove_first_holo();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/content_reader.h"
 #include "game/records/content_file.h"
+#include "game/records/rule_reader.h"
 
 namespace xenopsy {
 
@@ -40,6 +41,7 @@ public:
         top.read_optional("locked_tools", day.locked_tools);
         top.read_optional("items", day.items);
         top.read_optional("day_aliens", day.day_aliens);
+        day.requests = read_rules(top, "requests", catalogue_.ITEMS, false);
         for (const auto& [key, flag] : flags(day)) top.read_optional(key, *flag);
         top.each("levels", [&](ContentReader& level) {
             const int key = static_cast<int>(day.levels.size());

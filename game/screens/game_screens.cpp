@@ -1,6 +1,7 @@
 #include "game/screens/game_screens.h"
 
 #include "engine/time/animation_json.h"
+#include "game/screens/end_scene.h"
 #include "game/screens/level_layout.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_menu.h"
@@ -40,6 +41,7 @@ ScreenRegistry make_game_screens(const engine::ContentPaths& paths, engine::Faul
     screens.add("opening", [opening] { return std::make_unique<OpeningText>(opening); });
     for (const OpeningMessageLayout& message : opening.messages)
         screens.add(message.id, [opening, message] { return std::make_unique<OpeningMessage>(opening, message); });
+    screens.add("ending", [] { return std::make_unique<EndScene>(); });
     screens.add("level", [layout = load_level_layout(paths, log)] { return std::make_unique<LevelScreen>(layout); });
     return screens;
 }

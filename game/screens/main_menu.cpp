@@ -116,6 +116,7 @@ MainMenu::MainMenu(const MainMenuLayout& layout, StoreLinks links) : engine::Con
     save_notice_ = make_child<engine::Label>("SaveNotice");
     save_notice_->set_rect({{0, canvas.y - 60}, {canvas.x, 48}});
     save_notice_->set_horizontal_alignment(engine::HAlign::Center);
+    save_notice_->set_font_color(engine::Color::hex("ff91b8"));
 
     confirmation_ = make_child<ConfirmationPanel>(layout.confirmation);
     confirmation_->confirmed.connect(this, [this] { _on_confirmed(); });
@@ -150,6 +151,7 @@ void MainMenu::ready() {
 
     show_progress();
     SoundManager::of(*this).shuffle_songs();
+    if (auto notice = SaveManager::of(*this).take_notice()) save_notice_->set_text(*notice);
 }
 
 void MainMenu::show_progress() {

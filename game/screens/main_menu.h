@@ -52,6 +52,8 @@ public:
     engine::Button& get_select_day_button() const { return *select_day_; }
     engine::GridContainer& get_day_buttons() const { return *days_; }
     engine::Button& get_quit_button() const { return *quit_; }
+    // One line, once: the save could not be read and where it was kept.
+    engine::Label& get_save_notice() const { return *save_notice_; }
     ConfirmationPanel& get_confirmation() const { return *confirmation_; }
     // The day awaiting confirmation: 0 for a new game, nothing when none is asked.
     const std::optional<int>& get_chosen_day() const { return chosen_day; }
