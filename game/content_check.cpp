@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
+#include "game/computer/database/database_layout.h"
 #include "game/end_day/day_end.h"
 #include "game/generator/day_check.h"
 #include "game/generator/day_fairness_check.h"
@@ -64,6 +65,7 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     make_game_screens(paths, log);
     load_day_end_layout(paths, log);
     check_case_files_layout(paths, options.pictures, log);
+    check_database_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);
     check_engine_content(paths, log);
     return log;

@@ -6,6 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/body/body.h"
+#include "game/computer/computer.h"
+#include "game/computer/messages/contact.h"
+#include "game/computer/messages/messages.h"
 #include "game/end_day/day_end.h"
 #include "game/records/day_params.h"
 #include "game/records/report_params.h"
@@ -88,6 +91,10 @@ void Autoplay::next_phase() {
             }
             runner_.add({"reach the working day", "the level screen with its lever", nullptr,
                          [this] { return view_.lever() != nullptr; }});
+            phase_ = Phase::Reading;
+            break;
+        case Phase::Reading:
+            read_messages();
             runner_.add(pull_lever());
             phase_ = Phase::Arriving;
             break;
@@ -128,6 +135,25 @@ void Autoplay::check_grade() {
     const auto found = results.find(expected_->level);
     grade_failure_ = expected_->mismatch(found == results.end() ? nullptr : found->second.get());
     expected_.reset();
+}
+
+// A day with messages raises the computer on them: every new thread is read to its
+// end, a line at a time, before the first body.
+void Autoplay::read_messages() {
+    const LevelScreen* level = view_.level();
+    if (!level || !level->current_day || level->current_day->messages.empty()) return;
+    runner_.add(steps_.raise_computer());
+    runner_.add(steps_.open_messages());
+    const auto* tab = dynamic_cast<const Messages*>(&level->get_computer().get_tab_panel(Computer::TOP_TABS::MESSAGES));
+    if (tab)
+        for (Contact* entry : tab->get_contacts()) {
+            if (entry->number <= 0) continue;
+            const auto ref = entry->ref<Contact>();
+            runner_.add(steps_.open_thread(ref));
+            for (int line = 2; line <= entry->number; ++line) runner_.add(steps_.next_line(ref, size_t(line)));
+            runner_.add(steps_.finish_thread(ref));
+        }
+    runner_.add(steps_.lower_computer());
 }
 
 AutoplayStep Autoplay::pull_lever() {

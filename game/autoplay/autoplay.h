@@ -52,12 +52,13 @@ public:
     int get_days_played() const { return days_played_; }
 
 private:
-    enum class Phase { Opening, Arriving, Working, Ending, Finished };
+    enum class Phase { Opening, Reading, Arriving, Working, Ending, Finished };
 
     void next_phase();
     // Holds the grade of the body that just left against what the bot's decisions predict.
     void check_grade();
     AutoplayStep pull_lever();
+    void read_messages();
     AutoplayStep wait_for_body(int index);
     AutoplayStep reach_day_end();
     // Reads the day's income and rent off the day end, then presses its close button.

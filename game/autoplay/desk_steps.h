@@ -24,6 +24,7 @@ class Random;
 namespace xenopsy {
 
 class Aim;
+class Contact;
 class BenchView;
 class Item;
 class PointerDriver;
@@ -67,6 +68,12 @@ public:
     AutoplayStep raise_computer();
     AutoplayStep lower_computer();
     AutoplayStep open_cases();
+    // Reading the day's messages (desk_steps_messages.cpp): the tab, a thread, its next
+    // line by the waiting bubble's button, its end.
+    AutoplayStep open_messages();
+    AutoplayStep open_thread(engine::NodeRef<Contact> entry);
+    AutoplayStep next_line(engine::NodeRef<Contact> entry, size_t lines);
+    AutoplayStep finish_thread(engine::NodeRef<Contact> entry);
     // Presses Select on the card holding `record`.
     AutoplayStep pick_case(const CaseParams* record, std::string name);
 

@@ -113,6 +113,15 @@ void LevelScreen::ready() {
             if (found == tools.end()) continue;
             if (engine::CanvasItem* tool = found->second.get()) tool->hide();
         }
+    // 8. A day with messages raises the computer on them.
+    if (current_day && !current_day->messages.empty()) start(show_messages());
+}
+
+engine::Task<> LevelScreen::show_messages() {
+    co_await engine::wait(MESSAGES_DELAY_SECONDS);
+    computer_->current_tab = Computer::TOP_TABS::MESSAGES;
+    computer_->_update_top_tabs();
+    computer_->show_computer();
 }
 
 void LevelScreen::build() {

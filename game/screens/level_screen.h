@@ -64,6 +64,7 @@ public:
     static constexpr double LIGHT_DELAY_SECONDS = 0.5;
     static constexpr double LIGHT_SECONDS = 0.5;
     static constexpr double DAY_END_SECONDS = 1.5;
+    static constexpr double MESSAGES_DELAY_SECONDS = 0.5;
     static constexpr float LIT_ALPHA = 0.5f;
     static inline const SoundPath ARRIVAL_SOUND{"audio/sounds/levitating_1.wav"};
     static inline const SoundPath LAST_SOUND{"audio/sounds/levitating.wav"};
@@ -176,6 +177,8 @@ private:
     void finish_level();
     void start_level();
     engine::Task<> arrive();
+    // The computer up on the messages, a moment after the day is built.
+    engine::Task<> show_messages();
     engine::Task<> end_day();
     void play(const SoundPath& sound);
     int level_count() const;
