@@ -1,6 +1,7 @@
 #include "game/screens/game_screens.h"
 
 #include "engine/time/animation_json.h"
+#include "game/screens/end_scene.h"
 #include "game/screens/level_layout.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_menu.h"
@@ -33,6 +34,7 @@ ScreenRegistry make_game_screens(const engine::ContentPaths& paths, engine::Faul
     screens.add("splash", [layout = load_splash_layout(paths, log)] { return std::make_unique<SplashScreen>(layout); });
     screens.add("main_menu",
                 [layout = load_main_menu_layout(paths, log)] { return std::make_unique<MainMenu>(layout); });
+    screens.add("ending", [] { return std::make_unique<EndScene>(); });
     screens.add("level", [layout = load_level_layout(paths, log)] { return std::make_unique<LevelScreen>(layout); });
     return screens;
 }

@@ -13,6 +13,7 @@
 #include "game/records/layout_fields.h"
 #include "game/screens/splash_screen.h"
 #include "game/singletons/global.h"
+#include "game/singletons/save_manager.h"
 #include "game/singletons/sound_manager.h"
 
 namespace xenopsy {
@@ -43,6 +44,10 @@ MainMenu::MainMenu(const MainMenuLayout& layout) : engine::Control("MainMenu") {
     notice_->set_rect({layout.notice_position, layout.notice_size});
     notice_->set_autowrap(true);
     notice_->set_horizontal_alignment(engine::HAlign::Center);
+    save_notice_ = make_child<engine::Label>("SaveNotice");
+    save_notice_->set_rect({{0, canvas.y - 60}, {canvas.x, 48}});
+    save_notice_->set_horizontal_alignment(engine::HAlign::Center);
+    save_notice_->set_font_color(engine::Color::hex("ff91b8"));
     quit_ = make_child<engine::Button>("Exit", layout.quit_text);
     quit_->set_rect({layout.quit_position, layout.quit_size});
     quit_->pressed.connect(this, [this] { _on_quit_pressed(); });
@@ -62,6 +67,7 @@ void MainMenu::ready() {
     if (auto* resources = get_tree()->find_service<engine::Resources>())
         logo_->set_texture(resources->load_texture(SplashScreen::logo_for(language)));
     SoundManager::of(*this).shuffle_songs();
+    if (auto notice = SaveManager::of(*this).take_notice()) save_notice_->set_text(*notice);
 }
 
 void MainMenu::_on_quit_pressed() {

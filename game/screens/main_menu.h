@@ -38,6 +38,8 @@ public:
     explicit MainMenu(const MainMenuLayout& layout);
 
     engine::Label& get_notice() const { return *notice_; }
+    // One line, once: the save could not be read and where it was kept.
+    engine::Label& get_save_notice() const { return *save_notice_; }
     engine::Button& get_quit_button() const { return *quit_; }
 
     void ready() override;
@@ -47,6 +49,7 @@ private:
 
     engine::Sprite2D* logo_;
     engine::Label* notice_;
+    engine::Label* save_notice_;
     engine::Button* quit_;
 };
 

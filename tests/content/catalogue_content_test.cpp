@@ -134,7 +134,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "identity_reward", "expected a whole number from -1000000000 to 1000000000"},
         {"game.json", "\"cause_reward\": 40,", "\"cause_reward\": 40, \"cause_reward\": 41,", "game.json",
          "cause_reward", "repeated key"},
-        {"game.json", "\"quests\": []", "\"quests\": " + std::string(100000, '[') + std::string(100000, ']'),
+        {"game.json", "\"protocols\": [", "\"protocols\": " + std::string(100000, '[') + std::string(100000, ']'),
          "game.json", "", "nested deeper than 64 levels"},
         // A clip that is no clip (the whole file replaced).
         {"videos/sample.ogv", "", "OggS, and nothing more", "videos/sample.ogv", "", "not a playable Theora clip"},
