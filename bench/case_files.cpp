@@ -17,7 +17,6 @@
 
 #include "bare_pictures.h"
 #include "bench_report.h"
-#include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/render/renderer.h"
@@ -26,8 +25,6 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/draw_order.h"
 #include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
@@ -36,6 +33,7 @@
 #include "game/autoload.h"
 #include "game/screens/level_screen.h"
 #include "game/singletons/global.h"
+#include "game_world.h"
 #include "warm_up.h"
 
 using namespace engine;
@@ -48,17 +46,11 @@ constexpr const char* FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 
 // Day 2 after its first pull, two seconds on: the cards of the first body on the tab.
 std::unique_ptr<Harness> case_files_world() {
-    const ContentPaths paths(XENOPSY_CONTENT_DIR);
-    auto harness = std::make_unique<Harness>();
+    auto harness = bench::game_world(SHOWN_DAY);
     SceneTree& tree = harness->tree();
-    tree.random().seed(1);
-    auto* resources = tree.add_service(std::make_unique<Resources>(paths));
-    tree.add_service(std::make_unique<Audio>(paths.root()));
-    tree.add_service(std::make_unique<FontLibrary>());
-    tree.add_service(std::make_unique<Translation>(paths))->set_locale("en");
+    auto* resources = tree.find_service<Resources>();
+    const ContentPaths paths(XENOPSY_CONTENT_DIR);
     FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log),
-                            xenopsy::RunSettings{std::nullopt, SHOWN_DAY});
     auto* layer = tree.root()->make_child<CanvasLayer>("Computer", 50);
     layer->make_child<ColorRect>("Glass", GLASS)->set_rect({{0, 0}, {Renderer::WIDTH, Renderer::HEIGHT}});
     const xenopsy::CaseFilesLayout layout = xenopsy::load_case_files_layout(paths, log);
@@ -72,12 +64,6 @@ std::unique_ptr<Harness> case_files_world() {
 }
 
 using bench::Picture;
-
-SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
 
 // A box's look on a clear picture: what a cache of boxes would hold.
 SurfacePtr box_picture(const StyleBox& style, Vec2 size) {
@@ -96,7 +82,9 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
     std::vector<Picture> out;
     TTF_Init();
     auto add = [&](SDL_Surface* pixels, Vec2 at, Color tint) {
-        out.push_back({upload(renderer, pixels), {int(at.x), int(at.y), pixels->w, pixels->h}, tint});
+        Picture p;
+        if (pixels && bench::make_picture(renderer, pixels, {int(at.x), int(at.y), pixels->w, pixels->h}, tint, p))
+            out.push_back(p);
     };
     auto add_text = [&](const std::string& text, int size, Color color, Vec2 at) {
         if (text.empty()) return;
@@ -125,6 +113,7 @@ std::vector<Picture> frame_pictures(SceneTree& tree, SDL_Renderer* renderer) {
         }
     }
     TTF_Quit();
+    bench::drop_covered(out);
     return out;
 }
 

@@ -1,37 +1,22 @@
 #pragma once
-// A headless game on working day `day`, with the services the game runs with and the
-// shipped content (changed first by `adjust`, when given), seeded as the tests are.
+// The shared shipped world on working day `day`, its content changed first by
+// `adjust` when given; pictures and sounds are kept in `disk`.
 
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "engine/audio/audio.h"
 #include "engine/content/fault_log.h"
-#include "engine/core/content_paths.h"
-#include "engine/render/resources.h"
-#include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
-#include "game/autoload.h"
+#include "tests/support/shipped_world.h"
 
 namespace bench {
 
-inline std::unique_ptr<engine::Harness> game_world(int day,
-                                                   const std::function<void(xenopsy::GameContent&)>& adjust = {}) {
-    const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
-    auto harness = std::make_unique<engine::Harness>();
-    engine::SceneTree& tree = harness->tree();
-    tree.random().seed(1);
-    tree.add_service(std::make_unique<engine::Resources>(paths));
-    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
-    tree.add_service(std::make_unique<engine::FontLibrary>());
-    tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
+inline std::unique_ptr<engine::Harness> game_world(
+    int day, const std::function<void(xenopsy::GameContent&)>& adjust = {},
+    std::shared_ptr<const engine::DiskCache> disk = shipped_world::cache()) {
     engine::FaultLog log;
-    xenopsy::GameContent content = xenopsy::load_game_content(paths, log);
+    xenopsy::GameContent content = shipped_world::content(log);
     if (adjust) adjust(content);
-    xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, day});
-    return harness;
+    return shipped_world::start(std::move(content), day, 1, std::move(disk));
 }
 
 }  // namespace bench

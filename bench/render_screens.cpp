@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_pictures.h"
 #include "bench_report.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/materials/make_material.h"
@@ -55,10 +56,11 @@ struct BareCanvas {
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
     }
+    // In the renderer's own format, copied without blending when every pixel is opaque.
     SDL_Texture* upload(SDL_Surface* pixels) const {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, pixels);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
+        bench::Picture p;
+        bench::make_picture(renderer, pixels, {0, 0, pixels->w, pixels->h}, WHITE, p);
+        return p.texture;
     }
     void clear(Color c) const {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -1,5 +1,5 @@
 #pragma once
-// What a bare SDL loop draws for a whole screen of our tree, the cached way: every
+// What the fair bare loop draws for a whole screen of our tree, the cached way: every
 // sprite and picture rectangle at the size it is drawn with its tint, every box
 // (panel, button) as a ready picture of its look, every label's and button's text as
 // one ready texture of its size and colour, in draw order.
@@ -41,10 +41,8 @@ inline std::vector<Picture> screen_pictures(engine::SceneTree& tree, SDL_Rendere
     std::vector<Picture> out;
     TTF_Init();
     auto add = [&](SDL_Surface* pixels, SDL_Rect dest, Color tint) {
-        if (!pixels) return;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        out.push_back({texture, dest, tint});
+        Picture p;
+        if (make_picture(renderer, pixels, dest, tint, p)) out.push_back(p);
     };
     auto add_picture = [&](const std::shared_ptr<Texture>& texture, Rect2 local, const DrawEntry& entry) {
         const Vec2 from = entry.transform.xform(local.position);
@@ -85,6 +83,7 @@ inline std::vector<Picture> screen_pictures(engine::SceneTree& tree, SDL_Rendere
         }
     }
     TTF_Quit();
+    drop_covered(out);
     return out;
 }
 

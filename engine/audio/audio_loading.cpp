@@ -68,8 +68,7 @@ std::shared_ptr<const MusicTrack> Audio::make_track(std::string_view path) {
         return std::make_shared<MusicTrack>(
             std::string(path),
             [made = std::move(*recipe), rate = format_.rate, disk = disk_, key = synthesis_key(*file, format_.rate)] {
-                std::vector<float> samples = synthesize_cached(made, rate, disk.get(), key);
-                return MusicTrack::Encoded{encode_wav(samples, 1, rate), double(samples.size()) / rate};
+                return encoded_music_cached(made, rate, disk.get(), key);
             });
     }
     std::ifstream in(*file, std::ios::binary);

@@ -1,5 +1,7 @@
 #include "engine/core/worker_pool.h"
 
+#include "engine/core/scene_tree.h"
+
 namespace engine {
 
 WorkerPool::WorkerPool(unsigned threads) {
@@ -7,17 +9,21 @@ WorkerPool::WorkerPool(unsigned threads) {
 }
 
 WorkerPool::~WorkerPool() {
+    std::deque<std::function<void()>> dropped;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        dropped.swap(jobs_);
     }
+    // Their futures learn now, not after the running jobs end.
+    dropped.clear();
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
 }
 
-WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool;
-    return pool;
+WorkerPool& WorkerPool::of(SceneTree& tree) {
+    if (auto* pool = tree.find_service<WorkerPool>()) return *pool;
+    return *tree.add_service(std::make_unique<WorkerPool>());
 }
 
 void WorkerPool::push(std::function<void()> job) {

@@ -1,8 +1,9 @@
 #pragma once
 // A few threads that run jobs off the main thread (rasterising pictures behind a
 // loading screen). Jobs must only touch what they were given; results come back
-// through the future `run` returns. The pool finishes every queued job before it
-// is destroyed.
+// through the future `run` returns. One per tree, as a service. Destroying the pool
+// (quitting) waits only for the jobs already running: queued ones are dropped, and
+// their futures report a broken promise.
 
 #include <condition_variable>
 #include <deque>
@@ -14,6 +15,8 @@
 
 namespace engine {
 
+class SceneTree;
+
 class WorkerPool {
 public:
     // Two workers by default: librsvg already spreads its filters over threads of its own.
@@ -22,8 +25,8 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The one pool of the process, started on first use.
-    static WorkerPool& shared();
+    // The tree's pool, started on first use.
+    static WorkerPool& of(SceneTree& tree);
 
     template <typename F>
     auto run(F job) -> std::future<decltype(job())> {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DerivedPictures;
 class Texture;
 
 // How a draw combines with what is under it; the software renderer knows no others.
@@ -48,6 +49,10 @@ public:
     // The game clock, in seconds, for effects that move by themselves.
     double time() const { return time_; }
     void set_time(double seconds) { time_ = seconds; }
+    // The pictures effects derive from textures, kept by the tree being drawn; null
+    // when drawing outside a tree.
+    DerivedPictures* derived_pictures() const { return derived_pictures_; }
+    void set_derived_pictures(DerivedPictures* pictures) { derived_pictures_ = pictures; }
 
     // `dest` is where the texture (or its source region) lands, in local coordinates.
     virtual void draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
@@ -76,6 +81,7 @@ protected:
     Transform2D transform_;
     Color modulate_ = WHITE;
     double time_ = 0;
+    DerivedPictures* derived_pictures_ = nullptr;
 };
 
 }  // namespace engine

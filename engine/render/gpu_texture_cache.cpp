@@ -26,6 +26,16 @@ void flip_and_tint(SDL_Surface* s, bool flip_h, bool flip_v, uint32_t tint) {
         for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(pixel(0, y), pixel(0, y) + s->w, pixel(0, s->h - 1 - y));
 }
 
+// ARGB8888 rows: alpha is the top byte of each pixel.
+bool all_opaque(const uint8_t* pixels, int pitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 GpuTextureCache::~GpuTextureCache() {
@@ -33,7 +43,7 @@ GpuTextureCache::~GpuTextureCache() {
 }
 
 void GpuTextureCache::release(Entry& entry) {
-    for (auto& [bucket, upload] : entry.buckets) SDL_DestroyTexture(upload.first);
+    for (auto& [bucket, upload] : entry.buckets) drop_upload(upload);
     entry.buckets.clear();
     for (auto& v : entry.variants) drop_bake(v);
     entry.variants.clear();
@@ -44,6 +54,14 @@ void GpuTextureCache::drop_bake(Variant& v) {
     SDL_DestroyTexture(v.baked);
     v.baked = nullptr;
     baked_pixels_ -= int64_t(v.key.w) * v.key.h;
+}
+
+void GpuTextureCache::drop_upload(Upload& upload) {
+    if (!upload.texture) return;
+    SDL_DestroyTexture(upload.texture);
+    upload.texture = nullptr;
+    upload_bytes_ -= upload.bytes;
+    upload.bytes = 0;
 }
 
 GpuTextureCache::Entry& GpuTextureCache::entry_for(const std::shared_ptr<Texture>& texture) {
@@ -72,29 +90,38 @@ SDL_Texture* GpuTextureCache::upload(SDL_Surface* pixels, SDL_Texture* reuse) {
     }
     void* locked;
     int pitch;
+    bool opaque = false;
     if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
         SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
                           SDL_PIXELFORMAT_ARGB8888, locked, pitch);
+        opaque = all_opaque(static_cast<const uint8_t*>(locked), pitch, pixels->w, pixels->h);
         SDL_UnlockTexture(texture);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Blending opaque pixels gives the same pixels at several times the cost: such an
+    // upload is copied (Renderer::copy_with_mods blends it again when a copy needs it).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
 SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int bucket) {
     if (!texture->is_vector()) bucket = 0;
     Entry& entry = entry_for(texture);
-    auto& [uploaded, version] = entry.buckets[bucket];
-    if (!uploaded && gathering_ && !texture->raster_ready(bucket)) {
-        texture->prepare(bucket);
+    Upload& held = entry.buckets[bucket];
+    if (!held.texture && gathering_ && workers_ && !texture->raster_ready(bucket)) {
+        texture->prepare(bucket, *workers_);
         ++waiting_now_;
         return nullptr;
     }
-    if (!uploaded || version != entry.version) {
-        uploaded = upload(texture->raster(bucket), uploaded);
-        version = entry.version;
+    if (!held.texture || held.version != entry.version) {
+        SDL_Surface* pixels = texture->raster(bucket);
+        held.texture = upload(pixels, held.texture);
+        upload_bytes_ -= held.bytes;
+        held.bytes = held.texture && pixels ? int64_t(pixels->w) * pixels->h * 4 : 0;
+        upload_bytes_ += held.bytes;
+        held.version = entry.version;
     }
-    return uploaded;
+    held.last_frame = frame_;
+    return held.texture;
 }
 
 SDL_Texture* GpuTextureCache::bake(Texture& texture, const VariantKey& key) {
@@ -147,8 +174,8 @@ SDL_Texture* GpuTextureCache::variant(const std::shared_ptr<Texture>& texture, c
     if (v.last_frame + 1 < frame_) v.first_frame = frame_;  // the look lapsed: start over
     v.last_frame = frame_;
     // Gathering: a bake waits for the raster it is cut from.
-    if (!v.baked && gathering_ && !texture->raster_ready(Texture::bucket_for(key.source, key.w, key.h))) {
-        texture->prepare(Texture::bucket_for(key.source, key.w, key.h));
+    if (!v.baked && gathering_ && workers_ && !texture->raster_ready(Texture::bucket_for(key.source, key.w, key.h))) {
+        texture->prepare(Texture::bucket_for(key.source, key.w, key.h), *workers_);
         ++waiting_now_;
         return nullptr;
     }
@@ -185,21 +212,48 @@ void GpuTextureCache::end_frame() {
             if (stale) drop_bake(v);
             return stale;
         });
+        // An upload not drawn for long goes; it is made again if it is ever drawn again.
+        for (auto bucket = entry.buckets.begin(); bucket != entry.buckets.end();) {
+            Upload& upload = bucket->second;
+            if (upload.last_frame + UPLOAD_IDLE_FRAMES < frame_) drop_upload(upload);
+            bucket = upload.texture ? std::next(bucket) : entry.buckets.erase(bucket);
+        }
         // One copy of a picture, the upload, once no bake waits to be cut from the CPU raster.
         bool bakes_waiting =
             std::any_of(entry.variants.begin(), entry.variants.end(), [](const Variant& v) { return !v.baked; });
         if (!bakes_waiting) {
             auto texture = entry.owner.lock();
-            for (auto& [bucket, upload] : entry.buckets)
-                if (upload.first) texture->release_raster(bucket);
+            for (auto& [bucket, upload] : entry.buckets) texture->release_raster(bucket);
         }
         ++it;
     }
+    keep_to_budget();
     budget_ = std::clamp(shown_pixels_ * 3 / 2, MIN_BAKED_PIXELS, MAX_BAKED_PIXELS);
     shown_pixels_ = 0;
     waiting_ = waiting_now_;
     waiting_now_ = 0;
     ++frame_;
+}
+
+void GpuTextureCache::keep_to_budget() {
+    while (resident_bytes() > resident_budget_) {
+        // The least recently drawn of all uploads and bakes not drawn this frame.
+        Upload* upload = nullptr;
+        Variant* bake = nullptr;
+        uint64_t oldest = frame_;
+        for (auto& [id, entry] : entries_) {
+            for (auto& [bucket, u] : entry.buckets)
+                if (u.texture && u.last_frame < oldest) oldest = u.last_frame, upload = &u, bake = nullptr;
+            for (Variant& v : entry.variants)
+                if (v.baked && v.last_frame < oldest) oldest = v.last_frame, bake = &v, upload = nullptr;
+        }
+        if (upload)
+            drop_upload(*upload);
+        else if (bake)
+            drop_bake(*bake);
+        else
+            return;
+    }
 }
 
 size_t GpuTextureCache::baked_count() const {

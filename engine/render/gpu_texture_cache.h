@@ -5,6 +5,9 @@
 // over frames (a tint, an exact on-screen size, a flip) is baked into a copy of its
 // own, because modding, scaling or turning every frame costs milliseconds in software; a look
 // that changes every frame (a tween) is left to the caller to draw with mods.
+// Uploads and bakes together keep to a byte budget: past it, the least recently drawn
+// go first (never one drawn this frame), and an upload unused for long goes anyway,
+// so the pictures of a body that has left do not stay resident.
 
 #include <SDL.h>
 
@@ -19,6 +22,7 @@
 namespace engine {
 
 class Texture;
+class WorkerPool;
 
 // A baked look: the source region (texture units) at exactly w×h pixels, flipped,
 // tinted, then turned (the baked copy is then the turned picture's bounding box).
@@ -40,8 +44,11 @@ public:
     static constexpr int64_t MIN_BAKED_PIXELS = 4 << 20;
     static constexpr int64_t MAX_BAKED_PIXELS = 64 << 20;
     static constexpr uint64_t BAKED_IDLE_FRAMES = 300;
+    static constexpr uint64_t UPLOAD_IDLE_FRAMES = 1800;
+    static constexpr int64_t DEFAULT_RESIDENT_BYTES = int64_t(96) << 20;
 
-    explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GpuTextureCache(SDL_Renderer* renderer, int64_t resident_budget = DEFAULT_RESIDENT_BYTES)
+        : renderer_(renderer), resident_budget_(resident_budget) {}
     ~GpuTextureCache();
     GpuTextureCache(const GpuTextureCache&) = delete;
     GpuTextureCache& operator=(const GpuTextureCache&) = delete;
@@ -57,6 +64,8 @@ public:
     // --- gathering, behind a loading screen: a vector picture not rasterised yet at the
     // size drawn is rasterised on a worker and draws nothing until it is ready
     void set_gathering(bool gathering) { gathering_ = gathering; }
+    // Where gathered pictures are made: the pool of the tree being drawn.
+    void set_workers(WorkerPool* workers) { workers_ = workers; }
     bool is_gathering() const { return gathering_; }
     // Pictures the last frame could not draw because they were still being made.
     int waiting() const { return waiting_; }
@@ -64,6 +73,10 @@ public:
     size_t baked_count() const;
     int64_t baked_pixels() const { return baked_pixels_; }
     int64_t bake_budget() const { return budget_; }
+    // Bytes of every upload and bake held now.
+    int64_t resident_bytes() const { return upload_bytes_ + baked_pixels_ * 4; }
+    int64_t resident_budget() const { return resident_budget_; }
+    void set_resident_budget(int64_t bytes) { resident_budget_ = bytes; }
     uint64_t frame() const { return frame_; }
 
 private:
@@ -73,10 +86,16 @@ private:
         uint64_t first_frame = 0;
         uint64_t last_frame = 0;
     };
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;  // of the pixels it holds
+        uint64_t last_frame = 0;
+        int64_t bytes = 0;
+    };
     struct Entry {
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;
-        std::map<int, std::pair<SDL_Texture*, uint64_t>> buckets;  // upload and the version it holds
+        std::map<int, Upload> buckets;
         std::vector<Variant> variants;
     };
 
@@ -87,16 +106,22 @@ private:
     SDL_Texture* turned(SDL_Texture* flat, const VariantKey& key);
     void release(Entry& entry);
     void drop_bake(Variant& v);
+    void drop_upload(Upload& upload);
+    // Drops what was drawn least lately until the resident bytes fit the budget.
+    void keep_to_budget();
     // Drops bakes not drawn this frame, longest unused first, until `pixels` more fit.
     bool make_room(int64_t pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> entries_;
+    int64_t resident_budget_;
+    int64_t upload_bytes_ = 0;
     int64_t baked_pixels_ = 0;
     int64_t shown_pixels_ = 0;  // of held looks drawn this frame
     int64_t budget_ = MIN_BAKED_PIXELS;
     uint64_t frame_ = 1;
     bool gathering_ = false;
+    WorkerPool* workers_ = nullptr;
     int waiting_ = 0, waiting_now_ = 0;
 };
 

@@ -37,10 +37,16 @@ void Renderer::copy_with_mods(SDL_Texture* texture, const SDL_Rect* source, cons
                               SDL_RendererFlip flip, Color tint, BlendMode blend) {
     bool colour = tint.r8() != 255 || tint.g8() != 255 || tint.b8() != 255;
     bool alpha = tint.a8() != 255;
+    bool straight = angle == 0 && flip == SDL_FLIP_NONE;
     if (colour) SDL_SetTextureColorMod(texture, tint.r8(), tint.g8(), tint.b8());
     if (alpha) SDL_SetTextureAlphaMod(texture, tint.a8());
-    if (blend != BlendMode::Mix) SDL_SetTextureBlendMode(texture, sdl_blend(blend));
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
+    // An opaque upload is copied as it is; a see-through tint or a turn needs blending.
+    SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &own);
+    SDL_BlendMode mode = sdl_blend(blend);
+    if (mode == SDL_BLENDMODE_BLEND && own == SDL_BLENDMODE_NONE && !alpha && straight) mode = SDL_BLENDMODE_NONE;
+    if (mode != own) SDL_SetTextureBlendMode(texture, mode);
+    if (straight) {
         // Whole pixels keep the software renderer on its unscaled blit.
         SDL_Rect d{int(dest.x), int(dest.y), int(dest.w), int(dest.h)};
         SDL_RenderCopy(renderer_, texture, source, &d);
@@ -50,7 +56,7 @@ void Renderer::copy_with_mods(SDL_Texture* texture, const SDL_Rect* source, cons
     // Uploads are shared by every item drawing the texture: leave them as found.
     if (colour) SDL_SetTextureColorMod(texture, 255, 255, 255);
     if (alpha) SDL_SetTextureAlphaMod(texture, 255);
-    if (blend != BlendMode::Mix) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (mode != own) SDL_SetTextureBlendMode(texture, own);
 }
 
 void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest, const DrawTextureOptions& options) {
@@ -137,16 +143,18 @@ void Renderer::draw_mesh(const std::shared_ptr<Texture>& texture, const std::vec
         out.push_back({{p.x, p.y}, sdl_color(v.color * modulate_), {v.uv.x, v.uv.y}});
     }
     SDL_Texture* sdl = nullptr;
+    SDL_BlendMode own = SDL_BLENDMODE_BLEND;
     if (texture) {
         float scale = std::max(transform_.x.length(), transform_.y.length());
         sdl = cache_->base(texture, Texture::scale_bucket(scale));
         if (!sdl) return;
+        SDL_GetTextureBlendMode(sdl, &own);
         SDL_SetTextureBlendMode(sdl, sdl_blend(blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend));
     }
     SDL_RenderGeometry(renderer_, sdl, out.data(), int(out.size()), indices.data(), int(indices.size()));
-    if (sdl) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (sdl) SDL_SetTextureBlendMode(sdl, own);
 }
 
 bool Renderer::pixel_rect(Rect2 local, SDL_FRect& out) const {

@@ -183,10 +183,9 @@ SurfacePtr Texture::rasterise(const VectorSource& source, int bucket, const SvgD
 
 uint64_t Texture::svg_render_count() { return svg_renders; }
 
-void Texture::prepare(int bucket) {
+void Texture::prepare(int bucket, WorkerPool& workers) {
     if (!is_vector() || rasters_.count(bucket) || pending_.count(bucket)) return;
-    pending_[bucket] =
-        WorkerPool::shared().run([source = vector_, bucket] { return rasterise(*source, bucket, nullptr); });
+    pending_[bucket] = workers.run([source = vector_, bucket] { return rasterise(*source, bucket, nullptr); });
 }
 
 bool Texture::raster_ready(int bucket) const {
@@ -198,7 +197,12 @@ bool Texture::raster_ready(int bucket) const {
 void Texture::collect(int bucket) {
     auto found = pending_.find(bucket);
     if (found == pending_.end()) return;
-    SurfacePtr surface = found->second.get();
+    SurfacePtr surface;
+    try {
+        surface = found->second.get();
+    } catch (const std::future_error&) {
+        // Its pool went away first: the raster is made here when it is needed.
+    }
     pending_.erase(found);
     svg_.reset();
     if (surface) rasters_[bucket] = std::move(surface);
@@ -218,7 +222,9 @@ SDL_Surface* Texture::raster(int bucket) {
 }
 
 void Texture::release_raster(int bucket) {
-    if (is_vector()) rasters_.erase(bucket);
+    if (!is_vector()) return;
+    rasters_.erase(bucket);
+    pending_.erase(bucket);  // a worker's raster nobody waits for any more
 }
 
 SurfacePtr Texture::render_region_at(Rect2 source, int w, int h) {

@@ -28,6 +28,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class DiskCache;
 class SvgDocument;
+class WorkerPool;
 
 class Texture {
 public:
@@ -68,11 +69,12 @@ public:
     // The pixels to draw at bucket `bucket` (kept until released); a raster texture has only bucket 0.
     // Waits for a raster being made on a worker.
     SDL_Surface* raster(int bucket);
-    // Starts making a bucket's raster on a worker thread, if it is neither held nor on its way.
-    void prepare(int bucket);
+    // Starts making a bucket's raster on one of `workers`, if it is neither held nor on its way.
+    void prepare(int bucket, WorkerPool& workers);
     // Whether raster(bucket) would not wait nor rasterise.
     bool raster_ready(int bucket) const;
-    // Forgets the CPU copy of a bucket once a renderer holds its own (a raster texture keeps its pixels).
+    // Forgets the CPU copy of a bucket, made or on its way, once a renderer holds its own
+    // or it is not wanted any more (a raster texture keeps its pixels).
     void release_raster(int bucket);
     bool holds_raster(int bucket) const { return rasters_.count(bucket) != 0; }
     // Whether the parsed SVG is held (it is let go once a raster is made).

@@ -103,8 +103,7 @@ void Particles2D::spawn(double age) {
 
 void Particles2D::draw(Canvas& canvas) {
     if (particles_.empty()) return;
-    std::shared_ptr<Texture> picture =
-        texture ? texture : DerivedPictures::shared().get(nullptr, "particle dot", make_dot);
+    std::shared_ptr<Texture> picture = texture ? texture : derived_picture(canvas, nullptr, "particle dot", make_dot);
     if (!picture) return;
     DrawTextureOptions options;
     options.blend = blend;

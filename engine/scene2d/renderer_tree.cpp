@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/worker_pool.h"
+#include "engine/render/materials/derived_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene2d/canvas_item.h"
 #include "engine/scene2d/draw_order.h"
@@ -12,6 +14,8 @@ namespace engine {
 
 void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_layer) {
     set_time(tree.time_seconds());
+    set_derived_pictures(&DerivedPictures::of(tree));
+    cache_->set_workers(&WorkerPool::of(tree));
     Transform2D view = Transform2D::translation(offset);
     for (const DrawEntry& entry : collect_draw_order(tree)) {
         if (entry.layer > max_layer) break;
@@ -25,6 +29,9 @@ void Renderer::draw_tree(SceneTree& tree, Vec2 offset, Rect2 bounds, int max_lay
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Both belong to the tree, which may go before this renderer does.
+    set_derived_pictures(nullptr);
+    cache_->set_workers(nullptr);
 }
 
 }  // namespace engine

@@ -96,6 +96,7 @@ void Insides::enter_tree() {
         close_->set_icon(resources->load_texture(layout_.close_image));
     }
     set_offset(get_rest_position());
+    Global::of(*this).level_started.connect(this, [this] { prepared_.prepare(*this); });
 }
 
 engine::Vec2 Insides::get_rest_position() const {

@@ -5,6 +5,7 @@
 // hidden above the table, slides to the middle of the screen when the autopsy tool
 // opens it, swaps in place with another limb's view, and closes on its control or
 // Escape. It lives on a layer of its own, so it keeps to the screen while the table moves.
+// Its pictures are rasterised on workers when its body has arrived.
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "engine/core/node_ref.h"
 #include "engine/scene2d/canvas_layer.h"
+#include "engine/scene2d/prepared_pictures.h"
 #include "game/records/limb_params.h"
 #include "game/records/sound_paths.h"
 
@@ -101,6 +103,8 @@ private:
     std::shared_ptr<engine::Tween> motion_;
     std::shared_ptr<engine::Tween> fade_;
     std::shared_ptr<engine::Tween> dim_fade_;
+    // Made when the body arrives, so the view's first opening does not rasterise.
+    engine::PreparedPictures prepared_;
     const InsidesLayout& layout_;
     LimbParams::TYPES kind_;
     std::string picture_;

@@ -2,7 +2,11 @@
 #include <future>
 
 #include "audio_fixture.h"
+#include "engine/audio/audio_format.h"
+#include "engine/audio/audio_recipe.h"
 #include "engine/audio/music_track.h"
+#include "engine/audio/synthesis_cache.h"
+#include "engine/content/fault_log.h"
 #include "engine/platform/disk_cache.h"
 
 using namespace engine;
@@ -49,6 +53,38 @@ TEST_F(AudioCacheTest, ASecondRunReadsTheSameSoundsBackFromDisk) {
     start_cached();
     EXPECT_EQ(audio->load("audio/tone.ogg")->samples(), tone);
     EXPECT_EQ(entries(), 3u);
+}
+
+TEST_F(AudioCacheTest, MusicComesBackAsItsStoredWavUnlessTheEntryIsDamaged) {
+    // Music is kept encoded: a later run neither synthesises nor encodes it again.
+    constexpr int RATE = 22050;
+    const std::filesystem::path file = dir / "audio/hum.json";
+    FaultLog log;
+    const auto recipe = read_audio_recipe(file, "audio/hum.json", log);
+    ASSERT_TRUE(recipe);
+    const std::string key = synthesis_key(file, RATE);
+    const MusicTrack::Encoded made = encoded_music_cached(*recipe, RATE, disk.get(), key);
+    EXPECT_NEAR(made.length_seconds, 0.5, 1e-3);
+    EXPECT_EQ(made.bytes, encode_wav(synthesize(*recipe, RATE), 1, RATE));
+
+    // What the cache holds is what comes back: here, ten samples stored in its place.
+    const std::vector<uint8_t> stored = encode_wav(std::vector<float>(10, 0.5f), 1, RATE);
+    const std::string wav_key = key + " wav";
+    disk->write(wav_key, stored.data(), stored.size());
+    const MusicTrack::Encoded read = encoded_music_cached(*recipe, RATE, disk.get(), key);
+    EXPECT_EQ(read.bytes, stored);
+    EXPECT_DOUBLE_EQ(read.length_seconds, 10.0 / RATE);
+
+    // An entry that is not a whole WAV of this rate is made again.
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> cut(stored.begin(), stored.end() - 4), other_rate = encode_wav({0.5f, 0.5f}, 1, RATE * 2);
+    for (const Case& c : {Case{"cut short", cut}, Case{"another rate", other_rate}, Case{"too short", {'R', 'I'}}}) {
+        disk->write(wav_key, c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(encoded_music_cached(*recipe, RATE, disk.get(), key).bytes, made.bytes) << c.what;
+    }
 }
 
 TEST(MusicTrack, AMadeTrackIsReadyOnlyOnceItsWorkerHasFinished) {

@@ -180,6 +180,15 @@ TEST(MakeMaterial, NamesParametersAndFaults) {
     EXPECT_EQ(outline->get_color("color", BLACK), WHITE) << "a bad value leaves the default";
 }
 
+TEST_F(MaterialTest, DerivedPicturesBelongToTheTreeDrawn) {
+    // A test's fresh tree starts from nothing another tree derived.
+    wearing("outline", solid(40, 40, {1, 1, 1}), {300, 300}, {{"width", 3}});
+    frame();
+    EXPECT_GT(DerivedPictures::of(tree).size(), 0u);
+    SceneTree fresh;
+    EXPECT_EQ(DerivedPictures::of(fresh).size(), 0u);
+}
+
 TEST(DerivedPictures, SharedUntilTheSourceDiesOrTheBudgetRunsOut) {
     DerivedPictures cache(3 * 10 * 10 * 4);  // three 10×10 pictures
     int made = 0;

@@ -43,10 +43,37 @@ TEST_F(RenderTest, GatheringDrawsAPictureOnlyOnceItsWorkerHasMadeIt) {
 }
 
 TEST(WorkerPool, RunsEveryJobAndHandsBackItsResult) {
+    WorkerPool pool(3);
     std::vector<std::future<int>> results;
-    {
-        WorkerPool pool(3);
-        for (int i = 0; i < 50; ++i) results.push_back(pool.run([i] { return i * i; }));
-    }  // the pool finishes what is queued before it goes
+    for (int i = 0; i < 50; ++i) results.push_back(pool.run([i] { return i * i; }));
     for (int i = 0; i < 50; ++i) EXPECT_EQ(results[size_t(i)].get(), i * i);
+}
+
+TEST(WorkerPool, GoingAwayDropsQueuedJobsAndFinishesTheRunningOne) {
+    // Quitting must not wait for pictures nobody will see.
+    std::promise<void> release, start;
+    std::shared_future<void> released = release.get_future().share();
+    std::future<void> started = start.get_future();
+    auto pool = std::make_unique<WorkerPool>(1);
+    std::future<int> running = pool->run([released, &start] {
+        start.set_value();
+        released.wait();
+        return 7;
+    });
+    started.wait();
+    std::vector<std::future<int>> queued;
+    for (int i = 0; i < 20; ++i) queued.push_back(pool->run([i] { return i; }));
+    std::thread quitting([&pool] { pool.reset(); });
+    // The only worker is held, so the queued jobs can only end by being dropped.
+    queued.back().wait();
+    release.set_value();
+    quitting.join();
+    EXPECT_EQ(running.get(), 7);
+    for (auto& job : queued) EXPECT_THROW(job.get(), std::future_error);
+}
+
+TEST(WorkerPool, IsAServiceOfItsTree) {
+    SceneTree first, second;
+    EXPECT_EQ(&WorkerPool::of(first), &WorkerPool::of(first));
+    EXPECT_NE(&WorkerPool::of(first), &WorkerPool::of(second));
 }

@@ -362,3 +362,37 @@ TEST_F(RenderTest, HeldLooksAreBakedForAllOnScreenWhateverTheirSum) {
     EXPECT_GE(cache.baked_count(), size_t(SPRITES));
     EXPECT_LE(cache.baked_pixels(), cache.bake_budget());
 }
+
+TEST_F(RenderTest, UploadsKeepToTheBudgetDroppingTheLeastRecentlyDrawn) {
+    // Four 100×100 pictures of 40,000 bytes each, a budget of two and a half of them.
+    GpuTextureCache& cache = renderer->texture_cache();
+    cache.set_resident_budget(100'000);
+    std::vector<Sprite2D*> shown;
+    const Color colours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        shown.push_back(sprite(tree.root(), solid(100, 100, colours[i]), {float(100 + 200 * i), 100}));
+        shown.back()->set_visible(i < 2);
+    }
+    frame();
+    EXPECT_EQ(cache.resident_bytes(), 80'000);
+    // The first pair leaves the screen, the second comes: only what this frame drew stays.
+    shown[0]->set_visible(false);
+    shown[1]->set_visible(false);
+    shown[2]->set_visible(true);
+    frame();
+    EXPECT_EQ(cache.resident_bytes(), 80'000) << "one of the pair that left goes";
+    shown[3]->set_visible(true);
+    frame();
+    EXPECT_EQ(cache.resident_bytes(), 80'000);
+    // A frame that needs more than the budget still gets all of it, and a picture
+    // dropped earlier is uploaded again with its own pixels.
+    for (Sprite2D* s : shown) s->set_visible(true);
+    frame();
+    EXPECT_EQ(cache.resident_bytes(), 160'000);
+    EXPECT_EQ(at(100, 100), RED);
+    // Pictures not drawn for long go even within the budget.
+    cache.set_resident_budget(int64_t(1) << 30);
+    for (Sprite2D* s : shown) s->set_visible(false);
+    for (uint64_t i = 0; i <= GpuTextureCache::UPLOAD_IDLE_FRAMES; ++i) frame();
+    EXPECT_EQ(cache.resident_bytes(), 0);
+}

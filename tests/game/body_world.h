@@ -27,6 +27,7 @@
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game_world.h"
+#include "tests/support/shipped_world.h"
 
 // Stands where the level screen will: the armed tool, the tray, and the tool calls made.
 class TestLevel : public engine::Node2D, public xenopsy::BodyLevel {
@@ -112,7 +113,7 @@ struct BodyWorld : GameWorld {
     static const xenopsy::Catalogue& shipped_catalogue() {
         static const xenopsy::Catalogue catalogue = [] {
             engine::FaultLog log;
-            return xenopsy::load_game_content(engine::ContentPaths(XENOPSY_CONTENT_DIR), log).catalogue;
+            return shipped_world::content(log).catalogue;
         }();
         return catalogue;
     }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/resources.h"
 #include "engine/text/translation.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/button.h"

@@ -47,7 +47,7 @@ struct ComputerTest : WorkdayWorld {
         if (harness) {
             engine::FaultLog log;
             harness.reset();
-            content = load_game_content(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
+            content = shipped_world::content(log);
         }
         start(day);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/content/named_enum.h"
 #include "engine/render/renderer.h"
+#include "engine/text/translation.h"
 #include "engine/ui/auto_size_label.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -1,21 +1,15 @@
 #pragma once
-// A game world on the shipped content that opens straight on a working day, as
-// `xenopsy --day N` does, with the services the game runs with (no renderer, so
-// nothing is drawn). A test may change the content's days before it starts.
+// The shipped world opened straight on a working day, as `xenopsy --day N` does. A
+// test may change the content's days before it starts.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/content/fault_log.h"
-#include "engine/core/content_paths.h"
-#include "engine/render/resources.h"
 #include "engine/testing/harness.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
 #include "game/autoload.h"
 #include "game/records/day_params.h"
 #include "game/screens/level_screen.h"
@@ -25,6 +19,7 @@
 #include "game/singletons/sound_manager.h"
 #include "game/tools/lever.h"
 #include "game/workday/level_manager.h"
+#include "tests/support/shipped_world.h"
 
 struct WorkdayWorld : testing::Test {
     std::unique_ptr<engine::Harness> harness;
@@ -32,7 +27,7 @@ struct WorkdayWorld : testing::Test {
 
     void SetUp() override {
         engine::FaultLog log;
-        content = xenopsy::load_game_content(engine::ContentPaths(XENOPSY_CONTENT_DIR), log);
+        content = shipped_world::content(log);
         ASSERT_TRUE(log.empty());
     }
 
@@ -45,17 +40,7 @@ struct WorkdayWorld : testing::Test {
         return day;
     }
 
-    void start(int day, uint64_t seed = 1) {
-        const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
-        harness = std::make_unique<engine::Harness>();
-        engine::SceneTree& tree = harness->tree();
-        tree.random().seed(seed);
-        tree.add_service(std::make_unique<engine::Resources>(paths));
-        tree.add_service(std::make_unique<engine::Audio>(paths.root()));
-        tree.add_service(std::make_unique<engine::FontLibrary>());
-        tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
-        xenopsy::add_singletons(tree, std::move(content), xenopsy::RunSettings{std::nullopt, day});
-    }
+    void start(int day, uint64_t seed = 1) { harness = shipped_world::start(std::move(content), day, seed); }
 
     xenopsy::GameManager& manager() { return xenopsy::GameManager::of(harness->tree()); }
     xenopsy::Global& global() { return xenopsy::Global::of(harness->tree()); }

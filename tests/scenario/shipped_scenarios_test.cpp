@@ -1,7 +1,7 @@
 // Plays every scenario file in tests/data/scenarios on the shipped game, each as its
-// own test case, with the engine services the game runs with (but no window, no
-// renderer and no platform: nothing is drawn, saved or opened). Files in a folder
-// day_N start on working day N, as `xenopsy --day N` does.
+// own test case, in the shared shipped world (no window, no renderer and no platform:
+// nothing is drawn, saved or opened). Files in a folder day_N start on working day N,
+// as `xenopsy --day N` does.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
-#include "engine/core/content_paths.h"
-#include "engine/render/resources.h"
-#include "engine/testing/harness.h"
 #include "engine/testing/scenario.h"
-#include "engine/text/font_library.h"
-#include "engine/text/translation.h"
-#include "game/autoload.h"
+#include "tests/support/shipped_world.h"
 
 namespace {
 
@@ -46,20 +40,12 @@ TEST_P(ShippedScenario, Passes) {
     const auto scenario = engine::load_scenario(GetParam(), error);
     ASSERT_TRUE(scenario) << error;
 
-    const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
-    engine::Harness harness;
-    engine::SceneTree& tree = harness.tree();
-    tree.random().seed(1);
-    tree.add_service(std::make_unique<engine::Resources>(paths));
-    tree.add_service(std::make_unique<engine::Audio>(paths.root()));
-    tree.add_service(std::make_unique<engine::FontLibrary>());
-    tree.add_service(std::make_unique<engine::Translation>(paths))->set_locale("en");
     engine::FaultLog log;
-    xenopsy::add_singletons(tree, xenopsy::load_game_content(paths, log),
-                            xenopsy::RunSettings{std::nullopt, start_day(GetParam())});
+    xenopsy::GameContent content = shipped_world::content(log);
     ASSERT_TRUE(log.empty());
+    const auto harness = shipped_world::start(std::move(content), start_day(GetParam()));
 
-    const engine::ScenarioResult result = engine::run_scenario(*scenario, harness);
+    const engine::ScenarioResult result = engine::run_scenario(*scenario, *harness);
     EXPECT_TRUE(result.passed()) << result.failure;
 }
 

@@ -1,10 +1,19 @@
 #include "engine/render/materials/derived_pictures.h"
 
+#include "engine/core/scene_tree.h"
+#include "engine/render/canvas.h"
+
 namespace engine {
 
-DerivedPictures& DerivedPictures::shared() {
-    static DerivedPictures cache;
-    return cache;
+DerivedPictures& DerivedPictures::of(SceneTree& tree) {
+    if (auto* pictures = tree.find_service<DerivedPictures>()) return *pictures;
+    return *tree.add_service(std::make_unique<DerivedPictures>());
+}
+
+std::shared_ptr<Texture> derived_picture(Canvas& canvas, const std::shared_ptr<Texture>& source, const std::string& key,
+                                         const std::function<SurfacePtr()>& make) {
+    DerivedPictures* pictures = canvas.derived_pictures();
+    return pictures ? pictures->get(source, key, make) : nullptr;
 }
 
 std::shared_ptr<Texture> DerivedPictures::get(const std::shared_ptr<Texture>& source, const std::string& key,

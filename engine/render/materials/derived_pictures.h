@@ -1,8 +1,9 @@
 #pragma once
 // Pictures derived from a texture's pixels — drawn-size copies, outline masks, noise
-// maps — shared by every material. An organ gets a fresh outline material each time a
-// tool points at it, and its mask must not be rebuilt each time. Entries are keyed by
-// the source texture's id and version (unique for the run, so sharing one cache
+// maps — shared by every material of a tree (one per tree, as a service; the renderer
+// hands it to effects through the canvas). An organ gets a fresh outline material each
+// time a tool points at it, and its mask must not be rebuilt each time. Entries are
+// keyed by the source texture's id and version (unique for the run, so textures shared
 // between trees cannot mix their pictures), die with their texture, and the least
 // recently used go first once the byte budget is spent.
 
@@ -17,12 +18,15 @@
 
 namespace engine {
 
+class Canvas;
+class SceneTree;
+
 class DerivedPictures {
 public:
-    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(192) << 20;
+    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(32) << 20;
 
-    // The cache the materials share.
-    static DerivedPictures& shared();
+    // The tree's, made on first use.
+    static DerivedPictures& of(SceneTree& tree);
 
     explicit DerivedPictures(size_t budget_bytes = DEFAULT_BUDGET_BYTES) : budget_(budget_bytes) {}
 
@@ -52,5 +56,9 @@ private:
     Order order_;
     std::unordered_map<std::string, Order::iterator> entries_;
 };
+
+// The canvas' derived picture; null when the canvas has none (drawn outside a tree).
+std::shared_ptr<Texture> derived_picture(Canvas& canvas, const std::shared_ptr<Texture>& source, const std::string& key,
+                                         const std::function<SurfacePtr()>& make);
 
 }  // namespace engine

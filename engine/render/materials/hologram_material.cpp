@@ -45,7 +45,7 @@ HologramMaterial::HologramMaterial() {
 void HologramMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     PixelFit fit;
     if (!fit_pixels(draw, fit)) return;
-    if (auto base = sprite_pixels(draw, fit)) draw_pass(canvas, draw, fit, base);
+    if (auto base = sprite_pixels(canvas, draw, fit)) draw_pass(canvas, draw, fit, base);
 }
 
 int64_t HologramMaterial::tick_at(double time) const { return int64_t(std::floor(time * TICKS_PER_SECOND)); }

@@ -120,8 +120,8 @@ void OutlineMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
         char key[96];
         std::snprintf(key, sizeof key, "outline %.2f %02x%02x%02x%02x ", width, colour.r8(), colour.g8(), colour.b8(),
                       colour.a8());
-        auto mask = DerivedPictures::shared().get(draw.texture, key + look_key(draw, fit), [&]() -> SurfacePtr {
-            auto pixels = sprite_pixels(draw, fit);
+        auto mask = derived_picture(canvas, draw.texture, key + look_key(draw, fit), [&]() -> SurfacePtr {
+            auto pixels = sprite_pixels(canvas, draw, fit);
             return pixels && pixels->surface() ? make_mask(pixels->surface(), pad, width, colour) : nullptr;
         });
         if (mask) {

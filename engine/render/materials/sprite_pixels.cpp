@@ -47,8 +47,8 @@ std::string look_key(const MaterialDraw& draw, const PixelFit& fit) {
     return key;
 }
 
-std::shared_ptr<Texture> sprite_pixels(const MaterialDraw& draw, const PixelFit& fit) {
-    return DerivedPictures::shared().get(draw.texture, "pixels " + look_key(draw, fit), [&]() -> SurfacePtr {
+std::shared_ptr<Texture> sprite_pixels(Canvas& canvas, const MaterialDraw& draw, const PixelFit& fit) {
+    return derived_picture(canvas, draw.texture, "pixels " + look_key(draw, fit), [&]() -> SurfacePtr {
         SurfacePtr pixels = draw.texture->render_region_at(source_of(draw), fit.w, fit.h);
         if (pixels) mirror(pixels.get(), draw.options.flip_h, draw.options.flip_v);
         return pixels;

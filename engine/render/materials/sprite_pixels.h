@@ -27,8 +27,9 @@ inline constexpr int MAX_MATERIAL_SIDE = 4096;
 // False when nothing would show (no texture, empty region, zero scale).
 bool fit_pixels(const MaterialDraw& draw, PixelFit& fit);
 
-// The sprite's region of its texture at fit.w×fit.h with its flips (shared, cached).
-std::shared_ptr<Texture> sprite_pixels(const MaterialDraw& draw, const PixelFit& fit);
+// The sprite's region of its texture at fit.w×fit.h with its flips (shared through the
+// canvas' derived pictures; null without them).
+std::shared_ptr<Texture> sprite_pixels(Canvas& canvas, const MaterialDraw& draw, const PixelFit& fit);
 
 // A cache key part naming the sprite's look: region, size and flips.
 std::string look_key(const MaterialDraw& draw, const PixelFit& fit);

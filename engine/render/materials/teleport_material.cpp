@@ -77,11 +77,11 @@ void TeleportMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     }
     PixelFit fit;
     if (!fit_pixels(draw, fit)) return;
-    auto base = sprite_pixels(draw, fit);
+    auto base = sprite_pixels(canvas, draw, fit);
     if (!base) return;
     char key[48];
     std::snprintf(key, sizeof key, "teleport noise %dx%d", fit.w, fit.h);
-    noise_ = DerivedPictures::shared().get(nullptr, key, [&] { return make_noise_map(fit.w, fit.h); });
+    noise_ = derived_picture(canvas, nullptr, key, [&] { return make_noise_map(fit.w, fit.h); });
     if (!noise_) return;
     draw_pass(canvas, draw, fit, base);
     draw_beam(canvas, fit, progress);
@@ -132,8 +132,8 @@ void TeleportMaterial::draw_beam(Canvas& canvas, const PixelFit& fit, float prog
     char key[80];
     std::snprintf(key, sizeof key, "teleport beam %dx%d %02x%02x%02x %d", w, h, colour.r8(), colour.g8(), colour.b8(),
                   level);
-    auto beam = DerivedPictures::shared().get(nullptr, key,
-                                              [&] { return make_beam(w, h, colour, float(level) / BEAM_LEVELS); });
+    auto beam =
+        derived_picture(canvas, nullptr, key, [&] { return make_beam(w, h, colour, float(level) / BEAM_LEVELS); });
     if (!beam) return;
     Vec2 size = fit.to_local({float(w), float(h)});
     DrawTextureOptions options;

@@ -26,7 +26,7 @@ float WindMaterial::sway(float height, double time) const {
 void WindMaterial::draw(Canvas& canvas, const MaterialDraw& draw) {
     PixelFit fit;
     if (!fit_pixels(draw, fit)) return;
-    auto pixels = sprite_pixels(draw, fit);
+    auto pixels = sprite_pixels(canvas, draw, fit);
     if (!pixels) return;
     DrawTextureOptions options;
     options.cache_variant = false;  // the strips move every frame
