@@ -52,8 +52,9 @@ int play_autoplay(const Options& options) {
     if (!start_game(harness.tree(), options.locale, day)) return 2;
 
     xenopsy::Autoplay bot(harness,
-                          {options.autoplay_mistakes, options.seed.value_or(harness.tree().random().current_seed())});
-    const double limit = options.seconds.value_or(MAX_DAY_SECONDS);
+                          {options.autoplay_mistakes, options.seed.value_or(harness.tree().random().current_seed()),
+                           options.autoplay_days});
+    const double limit = options.seconds.value_or(MAX_DAY_SECONDS * options.autoplay_days);
     const auto started = std::chrono::steady_clock::now();
     const double cpu_started = thread_seconds();
     auto due = started;
@@ -86,10 +87,10 @@ int play_autoplay(const Options& options) {
         return 1;
     }
     std::printf(
-        "autoplay: day %d %s: %d bodies, %.1f s of play in %.3f s (%.3f s of processor time), %.0fx real "
+        "autoplay: day %d %s (%d days): %d bodies, %.1f s of play in %.3f s (%.3f s of processor time), %.0fx real "
         "time (%.0fx by processor time)\n",
-        day, ended ? "played to its end" : "stopped", bot.get_bodies_started(), played, wall, cpu,
-        wall > 0 ? played / wall : 0.0, cpu > 0 ? played / cpu : 0.0);
+        day, ended ? "played to its end" : "stopped", bot.get_days_played(), bot.get_bodies_started(), played, wall,
+        cpu, wall > 0 ? played / wall : 0.0, cpu > 0 ? played / cpu : 0.0);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 
 namespace app {
@@ -30,21 +31,45 @@ bool parse_size(const std::string& text, int& width, int& height) {
     }
 }
 
-// CLI11 reads "-3" into an unsigned number by wrapping it round.
+// CLI11 reads "-3" into an unsigned number by wrapping it round, and one past the
+// largest by saturating.
 const CLI::Validator UNSIGNED(
     [](const std::string& text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        return !text.empty() && error == std::errc() && stop == end
                    ? std::string()
-                   : "expected a whole number of 0 or more: " + text;
+                   : "expected a whole number from 0 to 18446744073709551615: " + text;
     },
     "", "UNSIGNED");
 
+std::string shown(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// CLI::Range lets NaN through: every comparison with it is false.
+CLI::Validator finite_range(double low, double high) {
+    return CLI::Validator(
+        [low, high](const std::string& text) {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            return error == std::errc() && stop == end && value >= low && value <= high
+                       ? std::string()
+                       : "expected a number from " + shown(low) + " to " + shown(high) + ": " + text;
+        },
+        "", "NUMBER");
+}
+
 void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options& o) {
     cli.add_option("--seed", o.seed, "seed the random source (default: from the clock)")->check(UNSIGNED);
-    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases");
+    cli.add_option("--demo", o.demo, "show a demo instead of the game: engine, ui, gallery, cases, dayend, endings");
     cli.add_flag("--headless", o.headless, "run without a window or sound card");
     cli.add_option("--seconds", o.seconds, "run this many seconds of game time, then quit")
-        ->check(CLI::Range(0.0, MAX_SECONDS));
+        ->check(finite_range(0.0, MAX_SECONDS));
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option_function<std::string>(
            "--window",
@@ -59,11 +84,16 @@ void add_options(CLI::App& cli, const std::vector<std::string>& locales, Options
     cli.add_flag("--check-content", o.check_content, "check all content, name every fault, and exit");
     cli.add_option("--scenario", o.scenario, "play a scenario file on the headless game and exit with its verdict")
         ->each([&o](const std::string&) { o.headless = true; });
+    cli.add_option("--screenshots", o.screenshots, "the folder a scenario's screenshot steps write into")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--day", o.day, "skip the splash and the menu and start working this day, from 0")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--autoplay", o.autoplay, "a bot plays the day (--day, default 0) through the game's input");
     cli.add_option("--autoplay-mistakes", o.autoplay_mistakes, "the chance of each of the bot's answers to be wrong")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(finite_range(0.0, 1.0));
+    cli.add_option("--autoplay-days", o.autoplay_days,
+                   "days the bot plays in a row, closing each day end with its button")
+        ->check(CLI::Range(1, 25));
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ struct Options {
     bool check_content = false;         // only check the content and exit with its verdict
     std::optional<int> page;            // the page of a demo that has several, from 1
     std::string scenario;               // a scenario file to play through, headless
+    std::string screenshots;            // the folder a scenario's screenshot steps write into; empty: none
     std::optional<int> day;             // start working this day at once, from 0
     bool autoplay = false;              // the bot plays the day
     double autoplay_mistakes = 0;       // the chance of each of the bot's answers to be wrong
+    int autoplay_days = 1;              // days the bot plays in a row
 };
 
 // Reads the command line into `options`; `locales` are the languages the content

@@ -12,6 +12,7 @@
 #include "app/engine_services.h"
 #include "app/event_pump.h"
 #include "app/game_start.h"
+#include "app/interrupt_exit.h"
 #include "app/scenario_play.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
@@ -100,6 +101,7 @@ int run(const Options& options) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
+    if (options.headless && (!options.scenario.empty() || options.autoplay)) exit_at_once_on_interrupt();
     // The tree and its services go before SDL does.
     int code = !options.scenario.empty() ? play_scenario(options)
                : options.autoplay        ? play_autoplay(options)

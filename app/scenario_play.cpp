@@ -1,6 +1,7 @@
 #include "app/scenario_play.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/engine_services.h"
 #include "app/game_start.h"
@@ -21,17 +22,25 @@ int play_scenario(const Options& options) {
     engine::Renderer* renderer = add_engine_services(harness.tree(), options);
     if (!renderer) return 1;
     // Only pictures need drawing: the frames in between run undrawn.
-    harness.set_screenshot([renderer](engine::SceneTree& tree, const std::string& path) {
+    const auto picture = [renderer](engine::SceneTree& tree, const std::string& path) {
         renderer->render(tree);
         renderer->present();
         return renderer->screenshot(path);
-    });
+    };
+    // The steps' pictures go only into the folder named for them, by their file name alone,
+    // so a scenario writes nothing into the tree it is played from.
+    if (!options.screenshots.empty()) {
+        harness.set_screenshot([picture, folder = std::filesystem::path(options.screenshots)](engine::SceneTree& tree,
+                                                                                              const std::string& name) {
+            return picture(tree, (folder / std::filesystem::path(name).filename()).string());
+        });
+    }
     if (!start_game(harness.tree(), options.locale, options.day)) return 2;
 
     const engine::ScenarioResult result = engine::run_scenario(*scenario, harness);
     if (!result.passed()) std::fprintf(stderr, "%s\n", result.failure.c_str());
     // The last picture is taken either way: a failure is easier to read from it.
-    const bool pictured = options.screenshot.empty() || harness.screenshot(options.screenshot);
+    const bool pictured = options.screenshot.empty() || picture(harness.tree(), options.screenshot);
     return result.passed() && pictured ? 0 : 1;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/disk_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
 #include "game/body/insides.h"

@@ -53,7 +53,7 @@ const std::vector<Kind>& kinds() {
         {xenopsy::GAME_TUNING_FILE,
          [](const ContentPaths& p, FaultLog& log) {
              xenopsy::GameTuning tuning;
-             xenopsy::load_game_tuning(p, tuning, log);
+             xenopsy::load_game_tuning(p, tuning, shipped_catalogue().ITEMS, log);
          }},
         {files::ALIENS, load_catalogue},
         {files::LIMBS, load_catalogue},

@@ -1,6 +1,7 @@
 #include "game/autoload.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/end_day/day_end.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_loader.h"
 #include "game/records/game_tuning_loader.h"
@@ -18,8 +19,11 @@ GameContent load_game_content(const engine::ContentPaths& paths, engine::FaultLo
     GameContent content;
     load_catalogue(paths, content.catalogue, log);
     load_days(paths, content.catalogue, log);
-    load_game_tuning(paths, content.tuning, log);
+    load_game_tuning(paths, content.tuning, content.catalogue.ITEMS, log);
     content.screens = make_game_screens(paths, log);
+    // The day end stands above the screens it follows, so it joins them here.
+    content.screens.add(DAY_END_SCREEN,
+                        [layout = load_day_end_layout(paths, log)] { return std::make_unique<DayEnd>(layout); });
     return content;
 }
 

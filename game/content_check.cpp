@@ -6,11 +6,15 @@
 #include "engine/audio/audio.h"
 #include "game/computer/case_files/case_files_layout.h"
 #include "game/computer/computer_layout.h"
+#include "game/computer/database/database_layout.h"
+#include "game/end_day/day_end.h"
 #include "game/generator/day_check.h"
+#include "game/generator/day_fairness_check.h"
 #include "game/records/body_layout_check.h"
 #include "game/records/catalogue_check.h"
 #include "game/records/catalogue_loader.h"
 #include "game/records/day_loader.h"
+#include "game/records/ending_loader.h"
 #include "game/records/engine_content_check.h"
 #include "game/records/game_tuning_loader.h"
 #include "game/records/picture_paths.h"
@@ -45,7 +49,10 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
     load_catalogue(paths, catalogue, log);
     check_catalogue_references(catalogue, log);
     load_days(paths, catalogue, log);
-    check_days(catalogue, log);
+    GameTuning tuning;
+    load_game_tuning(paths, tuning, catalogue.ITEMS, log);
+    check_days(catalogue, tuning, log);
+    check_days_fair(catalogue, log);
     check_body_layouts(catalogue, paths, options.pictures, log);
     if (options.pictures) {
         check_catalogue_pictures(catalogue, paths, log);
@@ -53,11 +60,12 @@ engine::FaultLog run_content_check(const engine::ContentPaths& paths, const Cont
         check_level_layout_pictures(paths, log);
         check_computer_layout_pictures(paths, log);
     }
+    check_endings(catalogue, paths, options.pictures, log);
     check_translations(catalogue, paths, log);
-    GameTuning tuning;
-    load_game_tuning(paths, tuning, log);
     make_game_screens(paths, log);
+    load_day_end_layout(paths, log);
     check_case_files_layout(paths, options.pictures, log);
+    check_database_layout(paths, options.pictures, log);
     check_code_sounds(paths, log);
     check_engine_content(paths, log);
     return log;

@@ -11,6 +11,8 @@ constexpr std::pair<const char*, bool (*)(SceneTree&, const Options&)> DEMOS[] =
     {"ui", [](SceneTree& tree, const Options&) { return build_ui_demo(tree), true; }},
     {"gallery", [](SceneTree& tree, const Options& options) { return build_gallery_demo(tree, options.page); }},
     {"cases", [](SceneTree& tree, const Options& options) { return build_case_files_demo(tree, options); }},
+    {"endings", [](SceneTree& tree, const Options& options) { return build_endings_demo(tree, options); }},
+    {"dayend", [](SceneTree& tree, const Options& options) { return build_day_end_demo(tree, options); }},
 };
 }  // namespace
 

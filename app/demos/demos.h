@@ -27,5 +27,7 @@ bool build_gallery_demo(engine::SceneTree& tree, std::optional<int> page);
 // The case-files tab with the first body's cards of `--day`; false (after one line)
 // when the content has no such day.
 bool build_case_files_demo(engine::SceneTree& tree, const Options& options);
+bool build_day_end_demo(engine::SceneTree& tree, const Options& options);
+bool build_endings_demo(engine::SceneTree& tree, const Options& options);
 
 }  // namespace app

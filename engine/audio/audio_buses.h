@@ -14,7 +14,7 @@ public:
     static constexpr int COUNT = 4;
     static constexpr int MASTER = 0;
     // Every voice is this much below full scale when all buses sit at 0 dB.
-    static constexpr double HEADROOM_DB = -3.0;
+    static constexpr double HEADROOM_DB = -12.0;
 
     // --- lookup: the index of a bus by name, -1 when there is none
     static int index_of(std::string_view name);

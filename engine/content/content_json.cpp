@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/restrict_false_positive.h"
@@ -100,14 +99,35 @@ ContentDocument parse_content(std::string_view text, const std::string& file, Fa
 }
 
 ContentDocument read_content(const std::filesystem::path& path, const std::string& file, FaultLog& log) {
+    // Checked before opening: a FIFO would block the open, a device would never end.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        log.add(file, "", "cannot be read");
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        log.add(file, "", "is not a regular file");
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log.add(file, "", "cannot be read");
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_content(text.str(), file, log);
+    // Bounded again while reading: the file may have grown since it was measured.
+    std::string text;
+    if (!error) text.reserve(std::size_t(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, std::size_t(in.gcount()));
+        if (text.size() > MAX_CONTENT_BYTES) {
+            log.add(file, "", "is larger than " + std::to_string(MAX_CONTENT_BYTES) + " bytes");
+            return nullptr;
+        }
+    }
+    return parse_content(text, file, log);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // Only this header's users that build or walk raw JSON need <nlohmann/json.hpp>;
 // loaders read documents through ContentReader.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -23,10 +24,13 @@ using ContentDocument = std::shared_ptr<const ContentJson>;
 
 // Copying and printing a JSON value recurse: deeper documents are refused at parse.
 inline constexpr int MAX_CONTENT_DEPTH = 64;
+// Far above any shipped document; a file beyond it (or a device, a FIFO) is refused unread.
+inline constexpr std::uintmax_t MAX_CONTENT_BYTES = 8u << 20;
 
 // Null after a fault in `log` naming `file`.
 ContentDocument parse_content(std::string_view text, const std::string& file, FaultLog& log);
-// Reads `path`; `file` names it in faults (its path inside the content folder, say).
+// Reads `path`, a regular file of at most MAX_CONTENT_BYTES; `file` names it in faults
+// (its path inside the content folder, say).
 ContentDocument read_content(const std::filesystem::path& path, const std::string& file, FaultLog& log);
 
 }  // namespace engine

@@ -78,7 +78,12 @@ void ContentReader::fault(std::string_view key, std::string problem) const {
 bool ContentReader::get(std::string& out) const {
     if (!value_) return false;
     if (!value_->is_string()) return fault("expected text, found " + found(*value_)), false;
-    out = value_->get<std::string>();
+    const auto& text = value_->get_ref<const std::string&>();
+    if (text.size() > MAX_CONTENT_TEXT)
+        return fault("a text of " + std::to_string(text.size()) + " bytes, more than the " +
+                     std::to_string(MAX_CONTENT_TEXT) + " any text may have"),
+               false;
+    out = text;
     return true;
 }
 

@@ -82,6 +82,10 @@ public:
     void fault(std::string problem) const;
     void fault(std::string_view key, std::string problem) const;
 
+    // Far above any name or line the game shows; a longer text is a fault, as it would
+    // cost every label that lays it out.
+    static constexpr std::size_t MAX_CONTENT_TEXT = 4000;
+
     // --- this value as a T: false after a fault, `out` untouched
     bool get(std::string& out) const;
     bool get(bool& out) const;

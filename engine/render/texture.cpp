@@ -24,6 +24,8 @@ std::atomic<uint64_t> svg_renders{0};
 constexpr int MIN_BUCKET = -10;  // 1/32
 constexpr int MAX_BUCKET = 6;    // 8×
 constexpr int MAX_RASTER_SIDE = 8192;
+// The largest picture size taken back from the cache, far beyond any drawing's.
+constexpr float MAX_PICTURE_SIDE = 1e6f;
 
 SurfacePtr crop(SDL_Surface* source, SDL_Rect rect) {
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -114,8 +116,11 @@ std::shared_ptr<Texture> Texture::from_svg(std::string bytes, const std::string&
     const bool cached = disk && disk->enabled();
     std::shared_ptr<Texture> texture(new Texture());
     Vec2 known;
-    if (auto stored = cached ? disk->read(size_key) : std::nullopt; stored && stored->size() == sizeof known) {
-        std::memcpy(&known, stored->data(), sizeof known);
+    const auto stored = cached ? disk->read(size_key) : std::nullopt;
+    if (stored && stored->size() == sizeof known) std::memcpy(&known, stored->data(), sizeof known);
+    // A file anyone could have written: a size no parse would give counts as absent.
+    const auto sound_side = [](float side) { return std::isfinite(side) && side > 0 && side <= MAX_PICTURE_SIDE; };
+    if (stored && stored->size() == sizeof known && sound_side(known.x) && sound_side(known.y)) {
         texture->size_ = known;
     } else {
         texture->svg_ = SvgDocument::parse(bytes, label);

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rich_text_label.h"
 
 namespace engine {
 
@@ -318,9 +319,12 @@ private:
         const Node* node = find(path);
         if (!node) return path + ": no such node";
         const std::string* shown = nullptr;
+        std::string plain;
         if (const auto* label = dynamic_cast<const Label*>(node)) shown = &label->get_shown_text();
         if (const auto* button = dynamic_cast<const Button*>(node)) shown = &button->get_shown_text();
-        if (!shown) return path + ": neither a Label nor a Button";
+        // Rich text is compared without its markup, as the player reads it.
+        if (const auto* rich = dynamic_cast<const RichTextLabel*>(node)) shown = &(plain = rich->get_parsed_text());
+        if (!shown) return path + ": neither a Label, a RichTextLabel nor a Button";
         if (*shown != expected) return path + ": expected " + quoted(expected) + ", found " + quoted(*shown);
         return {};
     }

@@ -48,6 +48,8 @@ public:
         styles_[size_t(state)] = box;
         update_minimum_size();
     }
+    // Back to the theme's box for that state.
+    void clear_style(ButtonState state) { styles_[size_t(state)].reset(); }
     void set_font_color(ButtonState state, Color color) { colors_[size_t(state)] = color; }
     // The state the button looks in now, and its box and text colour.
     ButtonState get_look_state() const;

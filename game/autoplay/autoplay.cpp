@@ -3,12 +3,22 @@
 #include "engine/physics/area2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/body/body.h"
+#include "game/computer/computer.h"
+#include "game/computer/messages/contact.h"
+#include "game/computer/messages/messages.h"
+#include "game/end_day/day_end.h"
 #include "game/records/day_params.h"
 #include "game/records/report_params.h"
+#include "game/records/save_file.h"
+#include "game/screens/end_scene.h"
 #include "game/screens/level_screen.h"
+#include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
+#include "game/singletons/save_manager.h"
 #include "game/tools/lever.h"
 
 namespace xenopsy {
@@ -25,9 +35,11 @@ Autoplay::Autoplay(engine::Harness& harness, AutoplaySettings settings)
       driver_(harness),
       aim_(harness.router()),
       steps_(view_, driver_, aim_, random_),
-      planner_(view_, steps_, random_, settings.mistakes) {}
+      planner_(view_, steps_, random_, settings.mistakes),
+      days_(settings.days) {}
 
 std::string Autoplay::get_failure() const {
+    if (!grade_failure_.empty()) return "AUTOPLAY FAILED: " + grade_failure_;
     if (!has_failed()) return {};
     std::string where = "day " + std::to_string(view_.manager().CURRENT_DAY);
     if (body_ >= 0) {
@@ -54,6 +66,8 @@ void Autoplay::frame() {
             day_finished_ = true;
             day_finished_at_ = harness_.tree().time_seconds();
         });
+        // Grading runs before anyone hears a body left, so its result is stored by now.
+        level_finished_connection_ = global.level_finished.connect([this] { check_grade(); });
         connected_ = true;
     }
     runner_.frame(now, driver_);
@@ -64,8 +78,23 @@ void Autoplay::frame() {
 void Autoplay::next_phase() {
     switch (phase_) {
         case Phase::Opening:
+            if (game_over_) {
+                for (int step = 0; step < EndScene::STEPS; ++step) runner_.add(press_ending(step));
+                runner_.add(reach_menu());
+                if (days_ > 1) runner_.add(check_saved_credits());
+                phase_ = Phase::Finished;
+                break;
+            }
+            if (days_played_ == 0) {
+                first_day_ = view_.manager().CURRENT_DAY;
+                shown_credits_ = view_.manager().CREDITS;
+            }
             runner_.add({"reach the working day", "the level screen with its lever", nullptr,
                          [this] { return view_.lever() != nullptr; }});
+            phase_ = Phase::Reading;
+            break;
+        case Phase::Reading:
+            read_messages();
             runner_.add(pull_lever());
             phase_ = Phase::Arriving;
             break;
@@ -81,15 +110,50 @@ void Autoplay::next_phase() {
             break;
         case Phase::Working:
             planner_.plan(runner_);
+            expected_ = planner_.get_expectation();
             runner_.add(pull_lever());
             phase_ = Phase::Arriving;
             break;
         case Phase::Ending:
+            if (days_played_ + 1 < days_) {
+                runner_.add(close_day_end());
+                start_next_day();
+                break;
+            }
+            ++days_played_;
+            if (days_ > 1) runner_.add(check_saved_credits());
             phase_ = Phase::Finished;
             break;
         case Phase::Finished:
             break;
     }
+}
+
+void Autoplay::check_grade() {
+    if (!expected_ || !grade_failure_.empty()) return;
+    const auto& results = view_.manager().DAY_PROGRESS;
+    const auto found = results.find(expected_->level);
+    grade_failure_ = expected_->mismatch(found == results.end() ? nullptr : found->second.get());
+    expected_.reset();
+}
+
+// A day with messages raises the computer on them: every new thread is read to its
+// end, a line at a time, before the first body.
+void Autoplay::read_messages() {
+    const LevelScreen* level = view_.level();
+    if (!level || !level->current_day || level->current_day->messages.empty()) return;
+    runner_.add(steps_.raise_computer());
+    runner_.add(steps_.open_messages());
+    const auto* tab = dynamic_cast<const Messages*>(&level->get_computer().get_tab_panel(Computer::TOP_TABS::MESSAGES));
+    if (tab)
+        for (Contact* entry : tab->get_contacts()) {
+            if (entry->number <= 0) continue;
+            const auto ref = entry->ref<Contact>();
+            runner_.add(steps_.open_thread(ref));
+            for (int line = 2; line <= entry->number; ++line) runner_.add(steps_.next_line(ref, size_t(line)));
+            runner_.add(steps_.finish_thread(ref));
+        }
+    runner_.add(steps_.lower_computer());
 }
 
 AutoplayStep Autoplay::pull_lever() {
@@ -140,6 +204,105 @@ AutoplayStep Autoplay::reach_day_end() {
                 if (!manager.get_screens().has(manager.DAYEND_SCENE))
                     return harness_.tree().time_seconds() - day_finished_at_ > LevelScreen::DAY_END_SECONDS;
                 return !view_.level();
+            }};
+}
+
+}  // namespace xenopsy
+
+namespace xenopsy {
+
+namespace {
+// "110$" or "-20$" as a number; nothing for any other text.
+std::optional<int64_t> shown_money(const std::string& text) {
+    if (text.size() < 2 || text.back() != '$') return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const int64_t value = std::stoll(text.substr(0, text.size() - 1), &used);
+        if (used + 1 == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+AutoplayStep Autoplay::close_day_end() {
+    return {"close the day", "the day end's close button, its income and rent read",
+            [this] {
+                auto* day_end = dynamic_cast<DayEnd*>(view_.manager().get_current_scene());
+                if (!day_end || day_end->get_close_button().is_disabled()) return false;
+                const auto income = shown_money(day_end->get_income_label().get_text());
+                const auto rent = shown_money(day_end->get_rent_label().get_text());
+                const auto at = aim_.at_control(day_end->get_close_button());
+                if (!income || !rent || !at) return false;
+                const auto total = shown_money(day_end->get_total_label().get_text());
+                if (!total) return false;
+                driver_.click(*at);
+                // What the bot saw decides what it expects: the rent not met on any day but the last ends it.
+                const int day = first_day_ + days_played_;
+                bankrupt_ = *total - *rent < 0 && day < LAST_WORKING_DAY;
+                game_over_ = bankrupt_ || day == LAST_WORKING_DAY;
+                shown_credits_ += *income - *rent;
+                if (!game_over_) credits_by_snapshot_[day + 1] = shown_credits_;
+                return true;
+            },
+            [this] {
+                auto* day_end = dynamic_cast<DayEnd*>(view_.manager().get_current_scene());
+                return day_end && day_end->get_close_button().is_disabled();
+            }};
+}
+
+void Autoplay::start_next_day() {
+    ++days_played_;
+    bodies_before_ += started_;
+    started_ = 0;
+    body_ = -1;
+    day_finished_ = false;
+    phase_ = Phase::Opening;
+}
+
+AutoplayStep Autoplay::check_saved_credits() {
+    return {"check the save", "the save file's snapshots to hold the credits the day ends showed", nullptr, [this] {
+                auto path = SaveManager::of(harness_.tree()).get_save_path();
+                if (!path) return credits_by_snapshot_.empty();
+                SaveFile file(path->parent_path());
+                const SaveFile::Loaded loaded = file.load(Data::of(harness_.tree()).ITEMS);
+                if (!loaded.data) return false;
+                for (const auto& [day, credits] : credits_by_snapshot_) {
+                    const auto found = loaded.data->progress.find(day);
+                    if (found == loaded.data->progress.end() || found->second->CREDITS != credits) return false;
+                }
+                return true;
+            }};
+}
+
+}  // namespace xenopsy
+
+namespace xenopsy {
+
+AutoplayStep Autoplay::press_ending(int step) {
+    // The pieces in the order told: corporation, spouse, player, world.
+    static constexpr const char* BANKRUPT[] = {"CORP_KEEP", "SPOUSE_DISABLE", "PLAYER_PAIN", "WORLD_KEEP"};
+    return {"press on through the endings",
+            "ending piece " + std::to_string(step + 1) + " shown, then its continue button",
+            [this, step] {
+                auto* endings = dynamic_cast<EndScene*>(view_.manager().get_current_scene());
+                if (!endings || endings->active_scene != step) return false;
+                const auto at = aim_.at_control(endings->get_continue_button());
+                if (!at) return false;
+                if (bankrupt_ && endings->get_piece(step).text != std::string("ENDING_") + BANKRUPT[step]) return false;
+                driver_.click(*at);
+                return true;
+            },
+            [this] {
+                auto* endings = dynamic_cast<EndScene*>(view_.manager().get_current_scene());
+                return !endings || !endings->get_continue_button().is_visible();
+            }};
+}
+
+AutoplayStep Autoplay::reach_menu() {
+    return {"reach the menu", "the main menu after the last ending piece", nullptr, [this] {
+                engine::Node* current = view_.manager().get_current_scene();
+                return current && current->get_name() == "MainMenu";
             }};
 }
 

@@ -13,7 +13,10 @@
 #include "game/body/organ.h"
 #include "game/computer/case_files/new_case_card.h"
 #include "game/records/report_params.h"
+#include "game/rules/demand_names.h"
+#include "game/rules/rule_resolver.h"
 #include "game/screens/level_screen.h"
+#include "game/singletons/game_manager.h"
 
 namespace xenopsy {
 
@@ -50,6 +53,18 @@ void BodyPlanner::plan(StepRunner& runner) {
     const BodyParams* record = body ? body->get_scan_data() : nullptr;
     if (!record) return;
     const Damaged* chosen = view_.tool(TOOLS::DAMAGE) ? answer(*record) : nullptr;
+    const int day = view_.manager().CURRENT_DAY;
+    expectation_ = GradeExpectation();
+    expectation_.day = day;
+    expectation_.level = view_.manager().CURRENT_LEVEL;
+    expectation_.body = std::string(enum_name(record->alien));
+    const ReportParams* given = view_.answers();
+    if (const Damaged* cause = chosen ? chosen : given ? given->cause.get() : nullptr) {
+        const auto* limb = as_limb_finding(*cause);
+        const auto* organ = as_organ_finding(*cause);
+        const bool indirect = (limb && limb->indirect_cause) || (organ && organ->indirect_cause);
+        expectation_.CAUSE = cause->is_cause ? 1 : indirect ? 0 : -1;
+    }
 
     // A look at everything the day's desk reaches, the chosen finding left for last.
     if (view_.tool(TOOLS::AUTOPSY))
@@ -78,6 +93,8 @@ void BodyPlanner::plan(StepRunner& runner) {
     const ReportParams* answers = view_.answers();
     const bool needs_identity = answers && !answers->identity && view_.computer();
     const bool from_list = chosen && needs_identity && random_.chance(0.5);
+    // An identity the day gave is right by definition.
+    expectation_.IDENTITY = !needs_identity;
     if (chosen) {
         examine(runner, *chosen);
         if (!from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
@@ -87,22 +104,58 @@ void BodyPlanner::plan(StepRunner& runner) {
         runner.add(steps_.open_cases());
         if (from_list) runner.add(steps_.press_finding(chosen, finding_name(*chosen)));
         const CaseParams* identity = pick_identity();
+        expectation_.IDENTITY = identity && identity == (view_.level() ? view_.level()->CASE.get() : nullptr);
         runner.add(steps_.pick_case(identity, identity ? identity->name : "the body"));
         runner.add(steps_.lower_computer());
     }
     if (chosen && view_.time_detector()) runner.add(steps_.read_time(chosen));
-    // Dirt: no cleaning rule can be read yet, so a careful player scrubs it all, and a
-    // careless one leaves it.
-    const auto dirt = dirt_on(*body);
-    if (view_.tool(TOOLS::CLEAN) && !dirt.empty() && !random_.chance(mistakes_)) {
+    const ActionTable table = demands();
+    clean(runner, *body, table);
+    tag(runner, table);
+}
+
+ActionTable BodyPlanner::demands() const {
+    const LevelScreen* level = view_.level();
+    if (!level) return {};
+    RuleResolver resolver;
+    resolver._find_applicable_conditions(level->rule_book(), level->read_table());
+    return resolver.is_action_set;
+}
+
+void BodyPlanner::clean(StepRunner& runner, const Body& body, const ActionTable& table) {
+    using Cleaning = RuleActionParams::CLEANING_TYPES;
+    const auto demand = table.cleaning.value_or(Cleaning::NONE);
+    const auto dirt = dirt_on(body);
+    // Without a demand a careful player scrubs it all; FORBIDDEN leaves it be.
+    const bool can_clean = view_.tool(TOOLS::CLEAN) && !dirt.empty();
+    const bool flipped = can_clean && random_.chance(mistakes_);
+    const bool cleans = can_clean && ((demand != Cleaning::FORBIDDEN) != flipped);
+    if (cleans) {
         runner.add(steps_.arm(TOOLS::CLEAN));
         for (const auto& mark : dirt) runner.add(steps_.clean(mark));
     }
-    // The disposal: no workplace rule can be read yet, so any tag is as right as another.
-    if (!view_.toe_tags().empty()) {
-        const auto choices = engine::enum_members<DataEnums::DISPOSAL>();
-        runner.add(steps_.tag_disposal(choices[size_t(random_.pick_index(choices))]));
+    // What the bot did against what was asked: a body left clean, or left untouched.
+    const bool right = demand == Cleaning::ANY || (demand == Cleaning::MANDATORY && (dirt.empty() || cleans)) ||
+                       (demand == Cleaning::FORBIDDEN && !cleans);
+    expectation_.CLEANING = view_.manager().CURRENT_DAY >= view_.manager().cleaning_memo_day && right;
+}
+
+void BodyPlanner::tag(StepRunner& runner, const ActionTable& table) {
+    using Disposal = RuleActionParams::DISPOSAL_TYPES;
+    const auto demand = table.disposal.value_or(Disposal::NONE);
+    const bool graded = view_.manager().CURRENT_DAY >= view_.manager().util_memo_day;
+    if (view_.toe_tags().empty()) {
+        // No tag counts as cremation.
+        expectation_.DISPOSAL = graded && disposal_meets(demand, DataEnums::DISPOSAL::CREMATION);
+        return;
     }
+    std::vector<DataEnums::DISPOSAL> right, wrong;
+    for (const auto tag : engine::enum_members<DataEnums::DISPOSAL>())
+        (disposal_meets(demand, tag) ? right : wrong).push_back(tag);
+    const bool flipped = !wrong.empty() && (right.empty() || random_.chance(mistakes_));
+    const auto& choices = flipped ? wrong : right;
+    runner.add(steps_.tag_disposal(choices[size_t(random_.pick_index(choices))]));
+    expectation_.DISPOSAL = graded && !flipped;
 }
 
 const CaseParams* BodyPlanner::pick_identity() {

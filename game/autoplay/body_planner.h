@@ -2,15 +2,19 @@
 // Decides what the bot does with the body on the table, in the order a player works:
 // open the limbs the harms reached and scan their organs, scan the harmed limbs,
 // probe the substances, go back to the finding it answers with and press it, read
-// its time on the dial, tag the body. It reads the body's record to know what is
-// right, and answers wrongly on purpose with the chance it is given.
+// its time on the dial, clean and tag the body as the rules in force demand. It reads
+// the body's record to know what is right and resolves the rules with the game's own
+// resolution, answers wrongly on purpose with the chance it is given, and says what
+// grade its decisions must earn.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/node_ref.h"
 #include "game/autoplay/desk_steps.h"
+#include "game/autoplay/grade_expectation.h"
 #include "game/records/limb_params.h"
+#include "game/rules/action_table.h"
 
 namespace engine {
 class Node2D;
@@ -36,6 +40,9 @@ public:
     // "TORSO_1 LASER_SHOT", "KARDON(1) CARDRYZE", "Ionyl SUB_MORE_NORM": a finding in failure lines.
     static std::string finding_name(const Damaged& finding);
 
+    // The grade the body last planned must earn.
+    const GradeExpectation& get_expectation() const { return expectation_; }
+
 private:
     // Every finding the desk of the day lets the player reach.
     std::vector<const Damaged*> reachable_findings(const BodyParams& body) const;
@@ -52,11 +59,17 @@ private:
     // The steps that bring `finding` onto the display, scanned last.
     void examine(StepRunner& runner, const Damaged& finding);
     void examine_organs_of(StepRunner& runner, LimbParams::LIMBS limb, const Damaged* skipped);
+    // What the rules in force demand of the body on the table.
+    ActionTable demands() const;
+    // Cleans or leaves the dirt, and tags the body, as `table` demands or on purpose not.
+    void clean(StepRunner& runner, const Body& body, const ActionTable& table);
+    void tag(StepRunner& runner, const ActionTable& table);
 
     BenchView& view_;
     DeskSteps& steps_;
     engine::Random& random_;
     double mistakes_;
+    GradeExpectation expectation_;
 };
 
 }  // namespace xenopsy

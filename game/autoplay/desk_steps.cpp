@@ -10,6 +10,8 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_drop.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/scroll_container.h"
 #include "game/autoplay/aim.h"
 #include "game/autoplay/bench_view.h"
 #include "game/autoplay/pointer_driver.h"
@@ -20,6 +22,7 @@
 #include "game/computer/case_files/new_case_card.h"
 #include "game/computer/computer.h"
 #include "game/computer/computer_tool.h"
+#include "game/computer/hologram.h"
 #include "game/records/report_params.h"
 #include "game/screens/level_screen.h"
 #include "game/tools/bench_tool.h"
@@ -71,9 +74,40 @@ bool DeskSteps::click_alone(const engine::Node* thing) {
     const Insides* view = BenchView::view_holding(thing);
     if (view && (!view->is_opened || !view->is_visible())) return false;
     const engine::Area2D* area = BenchView::area_of(thing);
-    const auto at = area ? aim_.at_area(*area, view_.areas_in("scanable")) : std::nullopt;
-    if (at) driver_.click(*at);
-    return bool(at);
+    return click_or_clear(area ? aim_.at_area(*area, view_.areas_in("scanable")) : std::nullopt);
+}
+
+bool DeskSteps::scroll_to(const engine::Control& row) {
+    const engine::ScrollContainer* list = nullptr;
+    for (const engine::Node* node = row.get_parent(); node && !list; node = node->get_parent())
+        list = dynamic_cast<const engine::ScrollContainer*>(node);
+    if (!list || !list->is_scrollable()) return false;
+    const engine::Rect2 shown = list->get_global_rect(), wanted = row.get_global_rect();
+    const bool below = wanted.end().y > shown.end().y, above = wanted.position.y < shown.position.y;
+    if (below == above) return false;
+    // The wheel over the list, as a player turns it, a notch at a time until the row shows.
+    const auto at = aim_.at_control(*list);
+    if (!at) return false;
+    driver_.click(*at, below ? engine::MouseButton::WheelDown : engine::MouseButton::WheelUp);
+    return true;
+}
+
+bool DeskSteps::click_or_clear(std::optional<engine::Vec2> at) {
+    if (at) {
+        driver_.click(*at);
+        return true;
+    }
+    // Nothing reachable: a cloud may lie over it, which a player clicks away first. The
+    // step is tried again once the cloud has shrunk.
+    for (engine::Node* node : view_.tree().get_nodes_in_group(Hologram::GROUP)) {
+        const auto* cloud = dynamic_cast<const Hologram*>(node);
+        if (!cloud || cloud->is_hiding() || !cloud->is_visible_in_tree()) continue;
+        if (const auto on_cloud = aim_.at_control(cloud->get_text())) {
+            driver_.click(*on_cloud);
+            break;
+        }
+    }
+    return false;
 }
 
 AutoplayStep DeskSteps::arm(TOOLS kind) {
@@ -196,12 +230,12 @@ AutoplayStep DeskSteps::press_finding(const Damaged* finding, std::string name) 
     return {"choose " + name + " as the cause", "the cause blank to take " + name,
             [this, finding] {
                 // Whichever offer of it the player can reach: the display's, or the computer's list.
-                for (const engine::Control* offer : view_.cause_controls(finding))
-                    if (const auto at = aim_.at_control(*offer)) {
-                        driver_.click(*at);
-                        return true;
-                    }
-                return false;
+                std::optional<engine::Vec2> at;
+                const auto offers = view_.cause_controls(finding);
+                for (const engine::Control* offer : offers)
+                    if ((at = aim_.at_control(*offer))) break;
+                if (!at && !offers.empty() && scroll_to(*offers.front())) return false;
+                return click_or_clear(at);
             },
             [this, finding] {
                 const ReportParams* answers = view_.answers();
@@ -223,9 +257,7 @@ AutoplayStep DeskSteps::upload(engine::NodeRef<Item> item) {
             [this, item] {
                 const ItemParams* file = item ? item->get_item_record() : nullptr;
                 const engine::Control* unit = view_.upload_control(file);
-                const auto at = unit ? aim_.at_control(*unit) : std::nullopt;
-                if (at) driver_.click(*at);
-                return bool(at);
+                return click_or_clear(unit ? aim_.at_control(*unit) : std::nullopt);
             },
             [this, item] {
                 const ItemParams* file = item ? item->get_item_record() : nullptr;
@@ -256,9 +288,7 @@ AutoplayStep DeskSteps::send(engine::NodeRef<TableObject> thing, const char* zon
             [this, thing, zone] {
                 const Drop* target = view_.drop_zone(zone);
                 if (!thing || !thing->is_selected() || !target || !target->get_area()) return false;
-                const auto at = aim_.at_area(*target->get_area());
-                if (at) driver_.click(*at);
-                return bool(at);
+                return click_or_clear(aim_.at_area(*target->get_area()));
             },
             [thing, zone] { return thing && thing->lies_in(zone) && !thing->is_teleporting; }};
 }
@@ -318,8 +348,8 @@ AutoplayStep DeskSteps::pick_case(const CaseParams* record, std::string name) {
                 for (const NewCaseCard* card : view_.case_cards()) {
                     if (card->scanned_data.get() != record) continue;
                     const auto at = aim_.at_control(card->get_select_button());
-                    if (at) driver_.click(*at);
-                    return bool(at);
+                    if (!at && scroll_to(card->get_select_button())) return false;
+                    return click_or_clear(at);
                 }
                 return false;
             },
@@ -351,9 +381,7 @@ AutoplayStep DeskSteps::tag_disposal(DataEnums::DISPOSAL target) {
                 if (view_.open_view()) return false;
                 for (const ToeTag* toe_tag : view_.toe_tags()) {
                     if (toe_tag->target != target || !toe_tag->get_area()) continue;
-                    const auto at = aim_.at_area(*toe_tag->get_area());
-                    if (at) driver_.click(*at);
-                    return bool(at);
+                    return click_or_clear(aim_.at_area(*toe_tag->get_area()));
                 }
                 return false;
             },

@@ -5,14 +5,17 @@
 // found when the step runs, by what the desk shows then.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/node_ref.h"
 #include "game/autoplay/autoplay_step.h"
 #include "game/records/data_enums.h"
 #include "game/records/limb_params.h"
 
 namespace engine {
+class Control;
 class Node;
 class Node2D;
 class Random;
@@ -21,6 +24,7 @@ class Random;
 namespace xenopsy {
 
 class Aim;
+class Contact;
 class BenchView;
 class Item;
 class PointerDriver;
@@ -64,6 +68,12 @@ public:
     AutoplayStep raise_computer();
     AutoplayStep lower_computer();
     AutoplayStep open_cases();
+    // Reading the day's messages (desk_steps_messages.cpp): the tab, a thread, its next
+    // line by the waiting bubble's button, its end.
+    AutoplayStep open_messages();
+    AutoplayStep open_thread(engine::NodeRef<Contact> entry);
+    AutoplayStep next_line(engine::NodeRef<Contact> entry, size_t lines);
+    AutoplayStep finish_thread(engine::NodeRef<Contact> entry);
     // Presses Select on the card holding `record`.
     AutoplayStep pick_case(const CaseParams* record, std::string name);
 
@@ -77,6 +87,11 @@ public:
 private:
     // Clicks a point of `thing` that no other scannable thing shares.
     bool click_alone(const engine::Node* thing);
+    // Clicks there; with no point, clicks away a cloud that may cover the target.
+    bool click_or_clear(std::optional<engine::Vec2> at);
+    // Turns the wheel over the scrolled list that holds `row` towards it; false when
+    // no list hides it.
+    bool scroll_to(const engine::Control& row);
     // Every finding of the body record for `object` shows a unit on the display.
     bool shows_findings_of(const engine::Node& object) const;
 

@@ -61,10 +61,13 @@ void Limb::_on_area_input(engine::InputEvent& event) {
         return;
     auto* level = BodyLevel::of(this);
     if (!level || level->is_insides_opened()) return;
+    // Limbs overlap: the press is this limb's alone, or the one beneath would answer it too.
     if (level->is_active(DataEnums::TOOLS::DAMAGE)) {
         level->damage_scan(level->get_current_body(), *this);
+        event.handled = true;
     } else if (level->is_active(DataEnums::TOOLS::AUTOPSY)) {
         if (Insides* view = get_insides()) level->autopsy_scan(*view);
+        event.handled = true;
     }
 }
 

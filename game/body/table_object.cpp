@@ -214,7 +214,11 @@ void TableObject::_on_area_input(engine::InputEvent& event) {
         return;
     auto* level = BodyLevel::of(this);
     if (!level) return;
-    if (level->is_active(DataEnums::TOOLS::DAMAGE)) level->damage_scan(level->get_current_body(), *this);
+    // An object lies over its limb: the scan is the object's alone.
+    if (level->is_active(DataEnums::TOOLS::DAMAGE)) {
+        level->damage_scan(level->get_current_body(), *this);
+        event.handled = true;
+    }
     if (level->is_active(DataEnums::TOOLS::EXTRACT)) {
         if (!answers_extraction()) return;
         if (selected_)

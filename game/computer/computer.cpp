@@ -18,7 +18,10 @@
 #include "game/computer/case_files/case_files.h"
 #include "game/computer/case_files/record_drag.h"
 #include "game/computer/computer_tool.h"
+#include "game/computer/database/datapad.h"
 #include "game/computer/diagnostic/diagnostic.h"
+#include "game/computer/messages/messages.h"
+#include "game/computer/settings/settings_tab.h"
 #include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
@@ -93,9 +96,9 @@ void Computer::build_top_tabs() {
     bar->set_mouse_filter(engine::MouseFilter::Ignore);
     add_area(this, "Content", screen.content);
     add_tab(TOP_TABS::CASES, keys::TAB_CASES, std::make_unique<CaseFiles>(layout_.case_files, resources_));
-    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, pending_panel(TOP_TABS::MESSAGES));
-    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, pending_panel(TOP_TABS::DATABASE));
-    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, pending_panel(TOP_TABS::SETTINGS));
+    add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, sized(std::make_unique<Messages>(layout_.messages, resources_)));
+    add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, sized(std::make_unique<Datapad>(layout_.database, resources_)));
+    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, std::make_unique<SettingsTab>(screen.content.size));
     add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
 }
 
@@ -113,6 +116,11 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engin
     button->pressed.connect(this, [this, tab] { _on_tab_pressed(tab); });
     tab_buttons_[size_t(tab)] = button;
     tab_panels_[size_t(tab)] = get_node("Content")->add_child(std::move(panel));
+}
+
+std::unique_ptr<engine::Control> Computer::sized(std::unique_ptr<engine::Control> panel) const {
+    panel->set_rect({{0, 0}, layout_.screen.content.size});
+    return panel;
 }
 
 std::unique_ptr<engine::Control> Computer::pending_panel(TOP_TABS tab) const {
@@ -174,6 +182,8 @@ void Computer::show_computer() {
     slide_to(0);
     if (level && level->is_tool_armed())
         if (ScanningTool* tool = first_armed_tool(*get_tree())) tool->deactivate_scanning_mode();
+    // A tool still rising sets `is_tool` only when it arrives: it would arm behind the screen.
+    stop_arming_tools(*get_tree());
     if (ComputerTool* prop = prop_.get()) prop->remove_first_holo();
 }
 

@@ -108,6 +108,8 @@ private:
     void add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel);
     // A tab not built yet, saying so.
     std::unique_ptr<engine::Control> pending_panel(TOP_TABS tab) const;
+    // A tab's own panel, as large as the tabs' room.
+    std::unique_ptr<engine::Control> sized(std::unique_ptr<engine::Control> panel) const;
     static std::string tab_name(TOP_TABS tab);
     void _on_tab_pressed(TOP_TABS tab);
     void _unlock_top_tabs();

@@ -91,6 +91,8 @@ ComputerLayout load_computer_layout(const engine::ContentPaths& paths, engine::F
     reader.diagnostic(top);
     reader.prop(top);
     layout.case_files = load_case_files_layout(paths, log);
+    layout.database = load_database_layout(paths, log);
+    layout.messages = load_messages_layout(paths, log);
     return layout;
 }
 

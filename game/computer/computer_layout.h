@@ -12,7 +12,9 @@
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
 #include "game/computer/case_files/case_files_layout.h"
+#include "game/computer/database/database_layout.h"
 #include "game/computer/diagnostic/diagnostic_layout.h"
+#include "game/computer/messages/messages_layout.h"
 
 namespace xenopsy {
 
@@ -58,6 +60,8 @@ struct ComputerLayout {
     ComputerPropLayout prop;
     // The case-files tab's own layout file.
     CaseFilesLayout case_files;
+    DatabaseLayout database;
+    MessagesLayout messages;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;

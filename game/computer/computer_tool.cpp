@@ -9,7 +9,9 @@
 #include "engine/ui/texture_rect.h"
 #include "game/computer/computer.h"
 #include "game/computer/hologram.h"
+#include "game/computer/verdict_lines.h"
 #include "game/singletons/data.h"
+#include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/tool_level.h"
 
@@ -47,6 +49,16 @@ void ComputerTool::enter_tree() {
 void ComputerTool::ready() {
     Global::of(*this).item_picked.connect(
         this, [this](const ItemParams*) { show_holo(Data::of(*this).tr(keys::HOLO_MESSAGE_1.value())); });
+    Global::of(*this).level_finished.connect(this, [this] { _on_level_finished(); });
+}
+
+void ComputerTool::_on_level_finished() {
+    // The grade of the body is stored before anyone hears that it left.
+    const GameManager& manager = GameManager::of(*this);
+    if (manager.CURRENT_LEVEL < 0) return;
+    const auto result = manager.DAY_PROGRESS.find(manager.CURRENT_LEVEL);
+    if (result == manager.DAY_PROGRESS.end() || !result->second) return;
+    show_verdict(verdict_text(*result->second, manager, manager.CURRENT_DAY, Data::of(*this).tr));
 }
 
 // --- the screen

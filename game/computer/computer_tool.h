@@ -57,6 +57,8 @@ public:
     Hologram* show_holo(const std::string& content);
     // A verdict cloud, dismissed after VERDICT_SECONDS unless replaced first.
     void show_verdict(const std::string& content);
+    // The verdict on the body the lever just sent away, from its stored grade.
+    void _on_level_finished();
 
     engine::AutoSizeLabel& get_caption() const { return *caption_; }
 

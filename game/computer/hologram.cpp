@@ -50,8 +50,11 @@ Hologram::Hologram(const HoloCloudLayout& layout, std::string text, engine::Reso
 }
 
 void Hologram::ready() {
-    // The text stands in the middle of the bubble's box, however many lines it takes.
+    // A verdict of many lines shrinks its letters until it fits the bubble's box.
     const engine::Rect2 box = layout_.text;
+    for (int size = layout_.font_size; size > MIN_FONT_SIZE && text_->get_content_height() > box.size.y; size -= 2)
+        text_->set_font_size(size - 2);
+    // The text stands in the middle of the box, however many lines it takes.
     const float height = text_->get_content_height();
     text_->set_position({box.position.x, box.position.y + std::max(0.0f, (box.size.y - height) / 2)});
 }

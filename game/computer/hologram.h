@@ -22,6 +22,8 @@ class Hologram : public engine::Control {
 public:
     static constexpr const char* GROUP = "holos";
     static constexpr double GROW_SECONDS = 0.5;
+    // The smallest letters a long text shrinks to.
+    static constexpr int MIN_FONT_SIZE = 18;
     static inline const SoundPath SHOW_SOUND{"audio/sounds/message.mp3"};
     static inline const SoundPath HIDE_SOUND{"audio/sounds/tick.ogg"};
 

@@ -1,5 +1,6 @@
 #include "game/generator/day_check.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/restrict_false_positive.h"
@@ -61,10 +62,28 @@ void check_level(const LevelParams& level, const DayParams& day, int index, cons
     }
 }
 
+bool is_locked(const DayParams& day, ToolParams::TYPES tool) {
+    return std::find(day.locked_tools.begin(), day.locked_tools.end(), tool) != day.locked_tools.end();
+}
+
+// The lever waits for a cause on every body and, from util_memo_day, for a toe tag: a day
+// that locks the tool giving it could never be finished.
+void check_needed_tools(const DayParams& day, int index, const GameTuning& tuning, const std::string& file,
+                        engine::FaultLog& log) {
+    if (is_locked(day, ToolParams::TYPES::TAGS) && index >= tuning.util_memo_day && !day.levels.empty())
+        log.add(file, "locked_tools", "TAGS is locked on a day from util_memo_day, whose bodies need a toe tag");
+    if (!is_locked(day, ToolParams::TYPES::DAMAGE)) return;
+    for (const auto& [key, level] : day.levels)
+        if (!level.report || !level.report->cause)
+            return log.add(file, "locked_tools",
+                           "DAMAGE is locked, yet levels[" + std::to_string(key) +
+                               "] has no cause given: only the damage detector finds one");
+}
+
 }  // namespace
 
 XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
-void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
+void check_days(const Catalogue& catalogue, const GameTuning& tuning, engine::FaultLog& log) {
     for (std::size_t index = 0; index < catalogue.DAYS.size(); ++index) {
         const DayParams& day = catalogue.DAYS[index];
         const std::string file = day_files::file_of(static_cast<int>(index));
@@ -75,6 +94,12 @@ void check_days(const Catalogue& catalogue, engine::FaultLog& log) {
         for (AlienParams::RACES race : species)
             if (!catalogue.ALIENS.contains(race))
                 log.add(file, "day_aliens", "\"" + std::string(enum_name(race)) + "\" has no species record");
+        if (day.levels.empty()) log.add(file, "levels", "no bodies: the day could never be worked");
+        if (day.levels.size() > std::size_t(MAX_DAY_LEVELS))
+            log.add(file, "levels",
+                    std::to_string(day.levels.size()) + " bodies, more than the " + std::to_string(MAX_DAY_LEVELS) +
+                        " a day may have");
+        check_needed_tools(day, int(index), tuning, file, log);
         for (const auto& [key, level] : day.levels)
             check_level(level, day, int(index), catalogue, file, "levels[" + std::to_string(key) + "]", log);
     }

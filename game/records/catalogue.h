@@ -16,6 +16,7 @@
 #include "game/records/data_enums.h"
 #include "game/records/day_params.h"
 #include "game/records/disease_params.h"
+#include "game/records/ending_piece.h"
 #include "game/records/feature_params.h"
 #include "game/records/item_params.h"
 #include "game/records/limb_params.h"
@@ -46,6 +47,11 @@ public:
     // Bodies hold the very item records of this table.
     std::map<LimbParams::LIMBS, LimbParams> LIMB_RECORDS;
     std::map<std::string, std::shared_ptr<const ItemParams>> ITEMS;
+    // The ending pieces of the four story lines, by finale.
+    std::map<DataEnums::FINALES, EndingPiece> SPOUSE_ENDINGS;
+    std::map<DataEnums::FINALES, EndingPiece> PLAYER_ENDINGS;
+    std::map<DataEnums::FINALES, EndingPiece> CORP_ENDINGS;
+    std::map<DataEnums::FINALES, EndingPiece> WORLD_ENDINGS;
     // The working days, indexed by CURRENT_DAY.
     std::vector<DayParams> DAYS;
 

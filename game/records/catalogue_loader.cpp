@@ -1,6 +1,7 @@
 #include "game/records/catalogue_loader.h"
 
 #include "game/records/content_file.h"
+#include "game/records/ending_loader.h"
 
 namespace xenopsy {
 
@@ -171,6 +172,7 @@ void load_catalogue(const engine::ContentPaths& paths, Catalogue& catalogue, eng
     }
     ContentReader icons(read_content_file(paths, files::ICONS, log), files::ICONS, log);
     load_icons(icons, catalogue);
+    load_endings(paths, catalogue, log);
 }
 
 }  // namespace xenopsy

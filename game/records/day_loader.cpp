@@ -8,6 +8,8 @@
 
 #include "engine/content/content_reader.h"
 #include "game/records/content_file.h"
+#include "game/records/message_params.h"
+#include "game/records/rule_reader.h"
 
 namespace xenopsy {
 
@@ -40,7 +42,11 @@ public:
         top.read_optional("locked_tools", day.locked_tools);
         top.read_optional("items", day.items);
         top.read_optional("day_aliens", day.day_aliens);
+        day.requests = read_rules(top, "requests", catalogue_.ITEMS, false);
         for (const auto& [key, flag] : flags(day)) top.read_optional(key, *flag);
+        top.each(
+            "messages", [&](ContentReader& entry) { day.messages.push_back(read_message(entry)); }, "contact_name",
+            false);
         top.each("levels", [&](ContentReader& level) {
             const int key = static_cast<int>(day.levels.size());
             day.levels[key] = read_level(level);
@@ -66,6 +72,16 @@ private:
                 {"new_skin", &day.new_skin},
                 {"new_damage", &day.new_damage},
                 {"new_organ", &day.new_organ}};
+    }
+
+    static std::shared_ptr<const MessageParams> read_message(ContentReader& entry) {
+        auto message = std::make_shared<MessageParams>();
+        entry.read("contact_name", message->contact_name);
+        entry.read("avatar", message->avatar);
+        entry.read_optional("fraction", message->fraction);
+        entry.read("message", message->message);
+        entry.read_optional("quest", message->quest);
+        return message;
     }
 
     LevelParams read_level(ContentReader& reader) {

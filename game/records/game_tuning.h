@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/content/content_json.h"
+#include "game/records/quest_params.h"
+#include "game/records/rule_params.h"
 
 namespace xenopsy {
 
@@ -45,14 +47,16 @@ struct GameTuning {
     int util_memo_day = 0;
     int item_memo_day = 0;
     int requests_day = 0;
+    int protocols_day = 0;
 
-    // --- rules and quests, kept as written (a list or a record) until their records are
-    // read from them; null until loaded
-    engine::ContentDocument default_memos;
-    engine::ContentDocument quests;
-    engine::ContentDocument cleaning_memo;
-    engine::ContentDocument util_memo;
-    engine::ContentDocument item_memo;
+    // --- rules and quests; each list in its precedence order
+    // Applies to every body, to fill what no other rule reached; null when unread.
+    std::shared_ptr<const RuleParams> default_memos;
+    std::vector<QuestParams> quests;
+    std::vector<std::shared_ptr<const RuleParams>> cleaning_memo;
+    std::vector<std::shared_ptr<const RuleParams>> util_memo;
+    std::vector<std::shared_ptr<const RuleParams>> item_memo;
+    std::vector<std::shared_ptr<const RuleParams>> protocols;
 
     // --- screen slots: screen ids of the screen registry
     std::string MAIN_SCENE;
@@ -63,9 +67,19 @@ struct GameTuning {
     std::string SPLASH_SCENE;
 };
 
-// The daily cryo rent on `day`: the value of the last entry, in content order, whose
-// day is not greater than `day`; the walk stops at the first greater one. 0 before the
-// first entry.
-Money rent_of_day(const DayValues<Money>& cryo_price, int day);
+// The value in force on `day`: that of the last entry, in content order, whose day is
+// not greater than `day`; the walk stops at the first greater one. Zero before the first.
+template <typename T>
+T value_of_day(const DayValues<T>& values, int day) {
+    T value{};
+    for (const auto& [from_day, entry] : values) {
+        if (from_day > day) break;
+        value = entry;
+    }
+    return value;
+}
+
+// The daily cryo rent on `day`.
+inline Money rent_of_day(const DayValues<Money>& cryo_price, int day) { return value_of_day(cryo_price, day); }
 
 }  // namespace xenopsy

@@ -48,11 +48,17 @@ void read_tabs(ContentReader& tuning, GameTuning& t) {
         if (!t.main_tabs_visibility.contains(key) && tabs->is_object()) tabs->fault(key, "missing");
 }
 
-void read_records(ContentReader& tuning, const char* key, engine::ContentDocument& out) {
-    auto value = tuning.field(key);
-    if (!value) return;
-    if (!value->is_array() && !value->is_object()) return value->fault("expected a list or a record");
-    out = value->keep();
+void read_rule_content(ContentReader& tuning, GameTuning& t, const ItemTable& items) {
+    using T = GameTuning;
+    constexpr std::pair<const char*, std::vector<std::shared_ptr<const RuleParams>> T::*> lists[] = {
+        {"cleaning_memo", &T::cleaning_memo},
+        {"util_memo", &T::util_memo},
+        {"item_memo", &T::item_memo},
+        {"protocols", &T::protocols}};
+    for (auto [key, member] : lists) t.*member = read_rules(tuning, key, items);
+    // One record that applies to every body: a list would be a different thing.
+    if (auto memo = tuning.field("default_memos")) t.default_memos = read_rule(*memo, items);
+    t.quests = read_quests(tuning, "quests", items);
 }
 
 void read_slot(ContentReader& tuning, const char* key, std::string& out) {
@@ -71,7 +77,7 @@ const std::vector<std::string>& main_tab_keys() {
     return keys;
 }
 
-void parse_game_tuning(ContentReader& document, GameTuning& t) {
+void parse_game_tuning(ContentReader& document, GameTuning& t, const ItemTable& items) {
     using T = GameTuning;
     constexpr std::pair<const char*, Money T::*> amounts[] = {{"identity_reward", &T::identity_reward},
                                                               {"cause_reward", &T::cause_reward},
@@ -83,12 +89,8 @@ void parse_game_tuning(ContentReader& document, GameTuning& t) {
         {"quests_from_day", &T::quests_from_day},     {"dirt_from_day", &T::dirt_from_day},
         {"feature_from_day", &T::feature_from_day},   {"occupation_from_day", &T::occupation_from_day},
         {"cleaning_memo_day", &T::cleaning_memo_day}, {"util_memo_day", &T::util_memo_day},
-        {"item_memo_day", &T::item_memo_day},         {"requests_day", &T::requests_day}};
-    constexpr std::pair<const char*, engine::ContentDocument T::*> records[] = {{"default_memos", &T::default_memos},
-                                                                                {"quests", &T::quests},
-                                                                                {"cleaning_memo", &T::cleaning_memo},
-                                                                                {"util_memo", &T::util_memo},
-                                                                                {"item_memo", &T::item_memo}};
+        {"item_memo_day", &T::item_memo_day},         {"requests_day", &T::requests_day},
+        {"protocols_day", &T::protocols_day}};
     constexpr std::pair<const char*, std::string T::*> slots[] = {
         {"MAIN_SCENE", &T::MAIN_SCENE},     {"LEVEL_SCENE", &T::LEVEL_SCENE},   {"OPENING_SCENE", &T::OPENING_SCENE},
         {"DAYEND_SCENE", &T::DAYEND_SCENE}, {"ENDING_SCENE", &T::ENDING_SCENE}, {"SPLASH_SCENE", &T::SPLASH_SCENE}};
@@ -101,13 +103,14 @@ void parse_game_tuning(ContentReader& document, GameTuning& t) {
     t.cause_rules_updates = std::map<int, int>(pages.begin(), pages.end());
     read_tabs(document, t);
     for (auto [key, member] : days) document.read(key, t.*member, DAY);
-    for (auto [key, member] : records) read_records(document, key, t.*member);
+    read_rule_content(document, t, items);
     for (auto [key, member] : slots) read_slot(document, key, t.*member);
 }
 
-void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log) {
+void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, const ItemTable& items,
+                      engine::FaultLog& log) {
     ContentReader document(read_content_file(paths, GAME_TUNING_FILE, log), GAME_TUNING_FILE, log);
-    if (document.valid()) parse_game_tuning(document, tuning);
+    if (document.valid()) parse_game_tuning(document, tuning, items);
 }
 
 }  // namespace xenopsy

@@ -9,6 +9,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/core/content_paths.h"
 #include "game/records/game_tuning.h"
+#include "game/records/rule_reader.h"
 
 namespace xenopsy {
 
@@ -17,7 +18,9 @@ inline constexpr const char* GAME_TUNING_FILE = "game.json";
 // The tab and page keys `main_tabs_visibility` may hold.
 const std::vector<std::string>& main_tab_keys();
 
-void parse_game_tuning(engine::ContentReader& document, GameTuning& tuning);
-void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, engine::FaultLog& log);
+// Rules name catalogue items by id, resolved through `items`.
+void parse_game_tuning(engine::ContentReader& document, GameTuning& tuning, const ItemTable& items);
+void load_game_tuning(const engine::ContentPaths& paths, GameTuning& tuning, const ItemTable& items,
+                      engine::FaultLog& log);
 
 }  // namespace xenopsy

@@ -21,6 +21,9 @@ std::vector<UsedKey> used_keys(const Catalogue& catalogue) {
         keys.push_back({std::string(enum_name(type)), "catalogue/damages.json"});
     for (const auto& [type, feature] : catalogue.FEATURES)
         keys.push_back({std::string(enum_name(type)), "catalogue/features.json"});
+    for (const auto* table :
+         {&catalogue.SPOUSE_ENDINGS, &catalogue.PLAYER_ENDINGS, &catalogue.CORP_ENDINGS, &catalogue.WORLD_ENDINGS})
+        for (const auto& [finale, piece] : *table) keys.push_back({piece.text, "catalogue/endings.json"});
     return keys;
 }
 

@@ -113,6 +113,15 @@ void LevelScreen::ready() {
             if (found == tools.end()) continue;
             if (engine::CanvasItem* tool = found->second.get()) tool->hide();
         }
+    // 8. A day with messages raises the computer on them.
+    if (current_day && !current_day->messages.empty()) start(show_messages());
+}
+
+engine::Task<> LevelScreen::show_messages() {
+    co_await engine::wait(MESSAGES_DELAY_SECONDS);
+    computer_->current_tab = Computer::TOP_TABS::MESSAGES;
+    computer_->_update_top_tabs();
+    computer_->show_computer();
 }
 
 void LevelScreen::build() {
@@ -210,10 +219,18 @@ void LevelScreen::play(const SoundPath& sound) { SoundManager::of(*this).play_so
 
 void LevelScreen::start_level() {
     if (report_) report_->_on_level_started();
+    if (MANAGER) MANAGER->_on_level_started(get_current_body());
     Global::of(*this).level_started.emit();
 }
 
 void LevelScreen::finish_level() {
+    // The grade reads the answers and the table before any listener changes them.
+    if (MANAGER) {
+        GameManager& manager = GameManager::of(*this);
+        const DayProgress& graded =
+            MANAGER->_on_level_finished(rule_book(), read_table(), manager.CURRENT_LEVEL, manager.QUEST_PROGRESS);
+        manager.DAY_PROGRESS[graded.CURRENT_LEVEL] = std::make_shared<DayProgress>(graded);
+    }
     Global::of(*this).level_finished.emit();
     if (report_) report_->_on_level_finished();
 }
@@ -368,6 +385,9 @@ engine::Task<> LevelScreen::end_day() {
     Global::of(*this).day_finished.emit();
     co_await engine::wait(DAY_END_SECONDS);
     GameManager& manager = GameManager::of(*this);
+    manager.PLAYED_LEVELS.clear();
+    for (const auto& [position, level] : RANDOM_LEVELS)
+        if (level) manager.PLAYED_LEVELS[position] = *level;
     manager.change_scene(manager.DAYEND_SCENE);
 }
 

@@ -6,8 +6,9 @@
 // the day reaches the table, the tools and the level manager through it.
 //
 // The report tool makes the answers before anyone hears that a body has started and
-// clears them only after everyone has heard that it left: the screen calls it around
-// those two signals rather than letting it listen, so no listener can come first.
+// clears them only after everyone has heard that it left, and the level manager grades
+// a body before anyone hears that it left: the screen calls them around those two
+// signals rather than letting them listen, so no listener can come first.
 
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "game/records/level_params.h"
 #include "game/records/sound_paths.h"
 #include "game/records/text_keys.h"
+#include "game/rules/body_on_table.h"
+#include "game/rules/rule_book.h"
 #include "game/screens/level_layout.h"
 #include "game/singletons/body_level.h"
 
@@ -61,6 +64,7 @@ public:
     static constexpr double LIGHT_DELAY_SECONDS = 0.5;
     static constexpr double LIGHT_SECONDS = 0.5;
     static constexpr double DAY_END_SECONDS = 1.5;
+    static constexpr double MESSAGES_DELAY_SECONDS = 0.5;
     static constexpr float LIT_ALPHA = 0.5f;
     static inline const SoundPath ARRIVAL_SOUND{"audio/sounds/levitating_1.wav"};
     static inline const SoundPath LAST_SOUND{"audio/sounds/levitating.wav"};
@@ -119,7 +123,8 @@ public:
     engine::Node2D* get_item_tray() const override { return items; }
     engine::Vec2 get_item_slot_size() const override { return layout_.item_slot_size; }
     float get_insides_rest_height() const override { return layout_.insides_position.y; }
-    const CaseParams* get_level_case() const override { return CASE.get(); }
+    // The level's own partial case: CASE still holds the previous body's while a body is laid.
+    const CaseParams* get_level_case() const override { return level ? level->case_.get() : nullptr; }
     const BodyParams* get_current_body() const override;
     bool is_insides_opened() const override;
     void set_insides_opened(bool opened) override;
@@ -146,6 +151,12 @@ public:
     void enter_tree() override;
     void ready() override;
 
+    // --- what the rules read (level_screen_rules.cpp)
+    // The body on the table and what lies around it.
+    BodyOnTable read_table() const;
+    // The rules in force today.
+    RuleBook rule_book() const;
+
     // A pull that went through: finish the body, bring the next or end the day.
     void _on_lever_pressed();
 
@@ -166,6 +177,8 @@ private:
     void finish_level();
     void start_level();
     engine::Task<> arrive();
+    // The computer up on the messages, a moment after the day is built.
+    engine::Task<> show_messages();
     engine::Task<> end_day();
     void play(const SoundPath& sound);
     int level_count() const;

@@ -35,6 +35,7 @@ public:
     virtual engine::Vec2 get_item_slot_size() const = 0;
     // The height of the `InsidesPosition` marker.
     virtual float get_insides_rest_height() const = 0;
+    // The current level's `case` from the content, null for none.
     virtual const CaseParams* get_level_case() const = 0;
     // The record of the body on the table.
     virtual const BodyParams* get_current_body() const = 0;

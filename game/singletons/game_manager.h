@@ -16,6 +16,7 @@
 #include "game/records/day_progress.h"
 #include "game/records/game_tuning.h"
 #include "game/records/item_params.h"
+#include "game/records/level_params.h"
 #include "game/records/progress.h"
 #include "game/singletons/screen_registry.h"
 
@@ -47,6 +48,9 @@ public:
     std::map<int, std::vector<ItemParams>> FILES;
     std::map<int, int> VERIFIED_ALIENS;
     QuestProgress QUEST_PROGRESS;
+    // The level played at each position of the day just ended, in the order of play: the
+    // level screen keeps its shuffled order here for the day end, which outlives it.
+    std::map<int, LevelParams> PLAYED_LEVELS;
 
     // --- screens
     // Switches to the screen `new_scene` names, behind the fade when `is_trans`. The old

@@ -29,6 +29,8 @@ protected:
 ScanningTool* first_armed_tool(engine::SceneTree& tree);
 // Disarms every armed tool.
 void disarm_tools(engine::SceneTree& tree);
+// Sends back every tool still on its way to be armed.
+void stop_arming_tools(engine::SceneTree& tree);
 // Disarms every tool but `keeping` that is armed or arming: another is being armed.
 void disarm_other_tools(engine::SceneTree& tree, const ScanningTool& keeping);
 

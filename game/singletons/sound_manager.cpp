@@ -61,10 +61,11 @@ void SoundManager::exit_tree() { node_added_ = engine::ScopedConnection(); }
 
 // --- one-shot effects
 
-void SoundManager::play_sound(std::string_view sound, bool pitch, const std::string& bus) {
+engine::NodeRef<engine::AudioStreamPlayer> SoundManager::play_sound(std::string_view sound, bool pitch,
+                                                                    const std::string& bus) {
     if (!get_tree()) {
         std::fprintf(stderr, "SOUND MANAGER OUTSIDE THE TREE: %.*s NOT PLAYED\n", int(sound.size()), sound.data());
-        return;
+        return {};
     }
     auto player = std::make_unique<engine::AudioStreamPlayer>("OneShot");
     player->set_stream_path(std::string(sound));
@@ -75,7 +76,8 @@ void SoundManager::play_sound(std::string_view sound, bool pitch, const std::str
     engine::NodeRef<engine::AudioStreamPlayer> handle(player.get());
     if (pending_.empty()) call_deferred([this] { add_pending_players(); });
     pending_.push_back(std::move(player));
-    start(run_one_shot(std::move(handle)));
+    start(run_one_shot(handle));
+    return handle;
 }
 
 void SoundManager::add_pending_players() {
@@ -92,15 +94,22 @@ engine::Task<> SoundManager::run_one_shot(engine::NodeRef<engine::AudioStreamPla
 }
 
 void SoundManager::stop_sound(std::string_view stream) {
+    // A player that is over lingers until the end of its frame: stopping it would leave
+    // the one still playing that sound untouched.
     for (const auto& child : get_children()) {
         if (auto* player = dynamic_cast<engine::AudioStreamPlayer*>(child.get());
-            player && player->get_stream_path() == stream)
+            player && player->is_playing() && player->get_stream_path() == stream)
             return player->stop();
-        if (auto* music = dynamic_cast<engine::MusicPlayer*>(child.get()); music && music->get_track_path() == stream)
+        if (auto* music = dynamic_cast<engine::MusicPlayer*>(child.get());
+            music && music->is_playing() && music->get_track_path() == stream)
             return music->stop();
     }
     for (const auto& player : pending_)
-        if (player->get_stream_path() == stream) return player->stop();
+        if (player->is_playing() && player->get_stream_path() == stream) return player->stop();
+}
+
+void SoundManager::stop_sound(const engine::NodeRef<engine::AudioStreamPlayer>& played) {
+    if (engine::AudioStreamPlayer* player = played.get()) player->stop();
 }
 
 void SoundManager::stop_sounds() {

@@ -46,10 +46,14 @@ public:
 
     // --- one-shot effects
     // Plays `sound` once on a player of its own, added at the end of the frame and
-    // removed when the sound is over; at a random pitch when `pitch`.
-    void play_sound(std::string_view sound, bool pitch, const std::string& bus = "Sound");
-    // Stops the first player whose sound is `stream`.
+    // removed when the sound is over; at a random pitch when `pitch`. The handle lets the
+    // caller stop its own play later.
+    engine::NodeRef<engine::AudioStreamPlayer> play_sound(std::string_view sound, bool pitch,
+                                                          const std::string& bus = "Sound");
+    // Stops the first player still playing `stream`.
     void stop_sound(std::string_view stream);
+    // Stops the play `play_sound` handed out, whichever others play the same sound.
+    void stop_sound(const engine::NodeRef<engine::AudioStreamPlayer>& played);
     // Stops every player that is playing, music and ambience included.
     void stop_sounds();
 

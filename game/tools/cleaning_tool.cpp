@@ -76,8 +76,7 @@ void CleaningTool::cleanning_start(DamageMark& mark) {
     counting->timeout.connect(this, [this, target = mark.ref<DamageMark>()] { _on_timer_timeout(target); });
     counting->start(CLEAN_SECONDS);
     timer = counting->ref<engine::Timer>();
-    cleanings_.push_back({mark.ref<DamageMark>(), timer});
-    SoundManager::of(*this).play_sound(CLEAN_SOUND, false);
+    cleanings_.push_back({mark.ref<DamageMark>(), timer, SoundManager::of(*this).play_sound(CLEAN_SOUND, false)});
 }
 
 void CleaningTool::cleaning_stop(DamageMark& mark) {
@@ -132,7 +131,7 @@ void CleaningTool::forget_all() {
 
 void CleaningTool::discard(const Cleaning& cleaning) {
     if (engine::Timer* discarded = cleaning.timer.get()) discarded->queue_free();
-    SoundManager::of(*this).stop_sound(CLEAN_SOUND);
+    SoundManager::of(*this).stop_sound(cleaning.sound);
 }
 
 bool CleaningTool::is_counting() const {

@@ -14,6 +14,10 @@
 #include "game/records/text_keys.h"
 #include "game/tools/bench_tool.h"
 
+namespace engine {
+class AudioStreamPlayer;
+}
+
 namespace xenopsy {
 
 namespace keys {
@@ -63,6 +67,7 @@ private:
     struct Cleaning {
         engine::NodeRef<DamageMark> mark;
         engine::NodeRef<engine::Timer> timer;
+        engine::NodeRef<engine::AudioStreamPlayer> sound;
     };
 
     void _on_timer_timeout(engine::NodeRef<DamageMark> mark);

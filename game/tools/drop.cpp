@@ -157,7 +157,10 @@ void Drop::_on_return_hovered(bool entered) {
 
 void Drop::_on_return_pressed() {
     SoundManager& sound = SoundManager::of(*this);
-    if (!has_items) return sound.play_sound(REFUSAL_SOUND, false);
+    if (!has_items) {
+        sound.play_sound(REFUSAL_SOUND, false);
+        return;
+    }
     sound.play_sound(RETURN_SOUND, false);
     // Gathered first: a teleport leaves its splash in the slot it starts from.
     std::vector<TableObject*> leaving;

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/theme.h"
+#include "game/body/insides.h"
 #include "game/records/report_params.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
@@ -252,8 +253,14 @@ void Lever::pull() {
     SoundManager::of(*this).play_sound(PULL_SOUND, false);
     if (!is_ready()) return refuse();
     call_deferred([this] { Global::of(*this).lever_pressed.emit(); });
+    // A view left open would keep the next body's tools waiting for it to close, and
+    // stay over the desk while its table leaves.
+    const std::vector<engine::Node*> views = get_tree()->get_nodes_in_group(INSIDES_GROUP);
+    if (const auto* level = ToolLevel::of(this); level && level->is_insides_opened())
+        for (engine::Node* node : views)
+            if (auto* view = dynamic_cast<Insides*>(node)) view->_on_close_pressed();
     // Only the next body's insides views are to be in the group.
-    for (engine::Node* node : get_tree()->get_nodes_in_group(INSIDES_GROUP)) node->remove_from_group(INSIDES_GROUP);
+    for (engine::Node* node : views) node->remove_from_group(INSIDES_GROUP);
 }
 
 void Lever::refuse() {

@@ -105,7 +105,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "no translation (used by game/records/text_keys.h"},
         {"locale/en.po", "msgid \"BURNED\"\nmsgstr \"Burned\"\n", "", "locale/en.po", "BURNED",
          "no translation (used by catalogue/damages.json)"},
-        {"locale/ru.po", "msgid \"SETTINGS\"\nmsgstr \"Настройки\"\n", "", "locale/ru.po", "SETTINGS",
+        {"locale/ru.po", "msgid \"LANGUAGE\"\nmsgstr \"Язык\"\n", "", "locale/ru.po", "LANGUAGE",
          "no translation of an English key"},
         {"locale/pl.po", "msgid \"LANGUAGE\"", "msgid LANGUAGE", "locale/pl.po", "line 16", "expected a quoted string"},
         // Sound recipes: an unknown field, a number out of range, a loop of hours.
@@ -134,7 +134,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "identity_reward", "expected a whole number from -1000000000 to 1000000000"},
         {"game.json", "\"cause_reward\": 40,", "\"cause_reward\": 40, \"cause_reward\": 41,", "game.json",
          "cause_reward", "repeated key"},
-        {"game.json", "\"quests\": []", "\"quests\": " + std::string(100000, '[') + std::string(100000, ']'),
+        {"game.json", "\"protocols\": [", "\"protocols\": " + std::string(100000, '[') + std::string(100000, ']'),
          "game.json", "", "nested deeper than 64 levels"},
         // A clip that is no clip (the whole file replaced).
         {"videos/sample.ogv", "", "OggS, and nothing more", "videos/sample.ogv", "", "not a playable Theora clip"},

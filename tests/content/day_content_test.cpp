@@ -44,7 +44,7 @@ struct PlantedDay : PlantedContent {
         const engine::ContentPaths paths(root);
         load_catalogue(paths, catalogue, log);
         load_days(paths, catalogue, log);
-        check_days(catalogue, log);
+        check_days(catalogue, GameTuning{}, log);
         return log;
     }
     engine::FaultLog check() {
@@ -52,6 +52,16 @@ struct PlantedDay : PlantedContent {
         return check(catalogue);
     }
 };
+
+// One body more than a day may have.
+std::string many_levels() {
+    std::string levels;
+    for (int i = 0; i < MAX_DAY_LEVELS + 1; ++i)
+        levels +=
+            std::string(i ? "," : "") +
+            R"({"body": {"alien": "NARL", "damaged_limbs": [{"limb": "TORSO_1", "damage": "FROSTBITTEN", "is_cause": true}]}})";
+    return levels;
+}
 
 struct DayPlant {
     std::string from, to, field, problem;
@@ -145,6 +155,16 @@ TEST_F(PlantedDay, EachFaultIsNamedWithItsField) {
         {frost_cause, frost_cause + R"(, {"limb": "TORSO_1", "damage": "FROSTBITTEN", "why_not": "DUPLICATE"}],
          "damaged_organs": [{"organ": "Urixel", "damage": "LASER_SHOT"}, {"organ": "Chymor", "disease": "ZYMOTOX"})",
          "levels[1].body.damaged_organs[1].disease", "\"ZYMOTOX\" does not strike CHYMOR"},
+        // texts are bounded
+        {R"("name": "Abrevo Vexley")", R"("name": ")" + std::string(40000, 'x') + "\"", "levels[0].case.name",
+         "more than the 4000"},
+        // a day has bodies, not too many, and the tools its duties need
+        {R"("levels": [)", R"("levels": [], "unused": [)", "levels", "no bodies"},
+        {R"("levels": [)", R"("levels": [)" + many_levels() + ",", "levels", "more than"},
+        {R"("case_race": true,)", R"("case_race": true, "locked_tools": ["DAMAGE"],)", "locked_tools",
+         "DAMAGE is locked, yet levels[1] has no cause given"},
+        {R"("case_race": true,)", R"("case_race": true, "locked_tools": ["TAGS"],)", "locked_tools",
+         "TAGS is locked on a day from util_memo_day"},
         // loader faults name the field
         {R"("alien": "NARL",)", R"("alien": "NARL", "items_inside": {"TORSO_1": "lost_sock"},)",
          "levels[1].body.items_inside.TORSO_1", "expected the id of an item"},

@@ -47,6 +47,7 @@ TEST(ContentReader, ChecksKindAndRangeOfEveryValue) {
     std::string s;
     bool b = false;
     Sample::Kind kind = Sample::Kind::NONE;
+    const std::string too_long = R"({"v": ")" + std::string(ContentReader::MAX_CONTENT_TEXT + 1, 'x') + R"("})";
     const Case cases[] = {
         {R"({"v": 12})", [&](ContentReader& r) { return r.read("v", i, between(0, 24)); }, ""},
         {R"({"v": 3.0})", [&](ContentReader& r) { return r.read("v", i); }, ""},
@@ -69,6 +70,7 @@ TEST(ContentReader, ChecksKindAndRangeOfEveryValue) {
         {R"({"v": [1, 0.5, 0, 0.25]})", [&](ContentReader& r) { return r.read("v", c); }, ""},
         {R"({"v": "orange"})", [&](ContentReader& r) { return r.read("v", c); }, "v: expected a colour"},
         {R"({"v": 1})", [&](ContentReader& r) { return r.read("v", s); }, "v: expected text, found 1"},
+        {too_long.c_str(), [&](ContentReader& r) { return r.read("v", s); }, "v: a text of 4001 bytes, more than"},
         {R"({"v": "yes"})", [&](ContentReader& r) { return r.read("v", b); }, "v: expected true or false"},
         {R"({"v": "BURNED"})", [&](ContentReader& r) { return r.read("v", kind); }, ""},
         {R"({"v": "FROZEN"})", [&](ContentReader& r) { return r.read("v", kind); },

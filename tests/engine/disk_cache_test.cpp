@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -110,4 +111,24 @@ TEST_F(DiskCacheTest, SvgRastersComeBackFromTheCacheWithoutParsing) {
     ASSERT_TRUE(other && other->raster(Texture::scale_bucket(2)));
     ASSERT_TRUE(second->raster(Texture::scale_bucket(1)));
     EXPECT_EQ(Texture::svg_render_count(), renders + 2);
+}
+
+// The size entry is read back from a file anyone could change: a size no picture has
+// is taken as absent, and the picture is measured again.
+TEST_F(DiskCacheTest, ABadPictureSizeEntryCountsAsAbsent) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"/>)";
+    for (const Vec2 bad : {Vec2{std::nanf(""), 30}, Vec2{1e30f, 30}, Vec2{-5000, 30}, Vec2{40, 0}}) {
+        std::filesystem::remove_all(folder);
+        auto disk = std::make_shared<const DiskCache>(folder);
+        ASSERT_TRUE(Texture::from_svg_data(svg, disk));
+        // The entry's last bytes are the size it holds.
+        const std::filesystem::path entry = only_file();
+        std::fstream file(entry, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(std::streamoff(std::filesystem::file_size(entry) - sizeof bad));
+        file.write(reinterpret_cast<const char*>(&bad), sizeof bad);
+        file.close();
+        auto again = Texture::from_svg_data(svg, disk);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->size(), (Vec2{40, 30})) << bad.x << " x " << bad.y;
+    }
 }

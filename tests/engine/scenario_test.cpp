@@ -227,7 +227,7 @@ TEST_F(ScenarioRunner, AFailedCheckNamesFileStepAndFindingAndStopsTheRun) {
         {R"({"expect_text": ["/root/Notice", "Bye"]})", 60,
          R"(t.json: step 1: expect_text /root/Notice: expected "Bye", found "Hello")"},
         {R"({"expect_text": ["/root/Pad", "Bye"]})", 60,
-         "t.json: step 1: expect_text /root/Pad: neither a Label nor a Button"},
+         "t.json: step 1: expect_text /root/Pad: neither a Label, a RichTextLabel nor a Button"},
         {R"({"expect_text": ["/root/Nope", "Bye"]})", 60, "t.json: step 1: expect_text /root/Nope: no such node"},
         {R"({"expect_quit": true})", 60, "t.json: step 1: expect_quit true: expected the game to quit, it runs on"},
         {R"({"expect_group": ["shown", 1]})", 60,

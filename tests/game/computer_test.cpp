@@ -70,14 +70,14 @@ struct ComputerTest : WorkdayWorld {
             if (!child->is_queued_for_deletion()) out.push_back(child->get_name());
         return out;
     }
-    DiagnosticGroup& group(const std::string& name) {
-        DiagnosticGroup* found = diagnostic().find_group(name);
-        EXPECT_TRUE(found) << name;
+    DiagnosticGroup& group(int key) {
+        DiagnosticGroup* found = diagnostic().find_group(key);
+        EXPECT_TRUE(found) << key;
         return *found;
     }
-    std::vector<const Damaged*> rows_of(const std::string& name) {
+    std::vector<const Damaged*> rows_of(int key) {
         std::vector<const Damaged*> out;
-        for (engine::Node* entry : group(name).get_entry_list())
+        for (engine::Node* entry : group(key).get_entry_list())
             out.push_back(dynamic_cast<DiagnosticUnit&>(*entry).scanned_data);
         return out;
     }
@@ -286,21 +286,21 @@ TEST_F(ComputerTest, FindingsGatherByTimeLargestFirst) {
     harness->frame();
     EXPECT_FALSE(diagnostic().get_no_data().is_visible());
     EXPECT_EQ(group_names(), (std::vector<std::string>{"999", "99"}));
-    EXPECT_EQ(rows_of("99"), (std::vector<const Damaged*>{&burn, &cut, &shot}));
-    EXPECT_EQ(group("99").get_title().get_shown_text(), "Time unknown");
+    EXPECT_EQ(rows_of(99), (std::vector<const Damaged*>{&burn, &cut, &shot}));
+    EXPECT_EQ(group(99).get_title().get_shown_text(), "Time unknown");
 
     // Each time read files its row; a new time's group takes its place in the order.
     global().time_showed.emit(&cut);
     global().time_showed.emit(&burn);
     harness->frame();
     EXPECT_EQ(group_names(), (std::vector<std::string>{"999", "99", "3", "1"}));
-    EXPECT_EQ(rows_of("99"), (std::vector<const Damaged*>{&shot}));
+    EXPECT_EQ(rows_of(99), (std::vector<const Damaged*>{&shot}));
     global().time_showed.emit(&shot);
     harness->frame();
     EXPECT_EQ(group_names(), (std::vector<std::string>{"999", "99", "3", "2", "1"}));
-    EXPECT_EQ(rows_of("2"), (std::vector<const Damaged*>{&shot}));
-    EXPECT_EQ(group("2").get_title().get_shown_text(), "2 d. ago");
-    EXPECT_FALSE(group("99").is_visible());
+    EXPECT_EQ(rows_of(2), (std::vector<const Damaged*>{&shot}));
+    EXPECT_EQ(group(2).get_title().get_shown_text(), "2 d. ago");
+    EXPECT_FALSE(group(99).is_visible());
     // A time read again, or for a finding never listed, only makes sure its group is there.
     const DamagedLimbs unlisted =
         finding(LimbParams::LIMBS::TORSO_1, DamageTypes::TYPES::BURNED, Damaged::TIME::LESS_DAY);
@@ -308,14 +308,31 @@ TEST_F(ComputerTest, FindingsGatherByTimeLargestFirst) {
     global().time_showed.emit(&unlisted);
     harness->frame();
     EXPECT_EQ(group_names(), (std::vector<std::string>{"999", "99", "3", "2", "1", "0"}));
-    EXPECT_EQ(rows_of("2"), (std::vector<const Damaged*>{&shot}));
-    EXPECT_FALSE(group("0").has_entries());
+    EXPECT_EQ(rows_of(2), (std::vector<const Damaged*>{&shot}));
+    EXPECT_FALSE(group(0).has_entries());
 
     // The lever takes the list away with the body.
     global().level_finished.emit();
     harness->frame();
     EXPECT_TRUE(group_names().empty());
     EXPECT_TRUE(diagnostic().get_no_data().is_visible());
+}
+
+// The list holds whatever a mod or a later screen puts in it: a child that is no group,
+// even one named like a time, is neither taken for a group nor drawn as one.
+TEST_F(ComputerTest, AStrangerInTheListIsNoGroupAndGoesWithTheBody) {
+    open_day(3);
+    bring_body();
+    diagnostic().get_list().make_child<engine::Node>("2");
+    const DamagedLimbs shot =
+        finding(LimbParams::LIMBS::TORSO_1, DamageTypes::TYPES::METAL_SHOT, Damaged::TIME::TWO_DAYS);
+    ComputerLink::of(harness->root())->add_analyzed_data(&limb_of_body(LimbParams::LIMBS::TORSO_1), "WAS", "", &shot);
+    global().time_showed.emit(&shot);
+    harness->frame();
+    EXPECT_EQ(rows_of(2), (std::vector<const Damaged*>{&shot}));
+    global().level_finished.emit();
+    harness->frame();
+    EXPECT_TRUE(group_names().empty());
 }
 
 // The display files each finding with the computer once per body: a body that leaves
@@ -344,7 +361,7 @@ TEST_F(ComputerTest, RowsAndChipsShowTheirObject) {
     computer().add_analyzed_data(&torso, "", "", nullptr);
     harness->frame();
 
-    auto& row = dynamic_cast<DiagnosticUnit&>(*group("99").get_entry_list().at(0));
+    auto& row = dynamic_cast<DiagnosticUnit&>(*group(99).get_entry_list().at(0));
     EXPECT_TRUE(row.is_toggle_mode());
     EXPECT_GE(row.get_size().x, 300);
     EXPECT_GE(row.get_size().y, 60);
@@ -354,7 +371,7 @@ TEST_F(ComputerTest, RowsAndChipsShowTheirObject) {
     ASSERT_TRUE(row.get_icon());
     EXPECT_EQ(row.get_icon()->get_number().get_text(), "1");
 
-    const auto chips = group("999").get_entry_list();
+    const auto chips = group(999).get_entry_list();
     ASSERT_EQ(chips.size(), 2u);
     auto& organ_chip = dynamic_cast<NoDamageUnit&>(*chips[0]);
     EXPECT_EQ(organ_chip.get_tooltip_text(),
@@ -364,7 +381,7 @@ TEST_F(ComputerTest, RowsAndChipsShowTheirObject) {
     // A row for a finding on something else (a substance) has no icon.
     DamagedLiquids change;
     computer().add_analyzed_data(level().BODY.get(), "HAS", "Ionyl", &change);
-    EXPECT_EQ(dynamic_cast<DiagnosticUnit&>(*group("99").get_entry_list().at(1)).get_icon(), nullptr);
+    EXPECT_EQ(dynamic_cast<DiagnosticUnit&>(*group(99).get_entry_list().at(1)).get_icon(), nullptr);
 }
 
 TEST_F(ComputerTest, TheStillPictureIsTakenAsEachBodyArrives) {
@@ -453,7 +470,7 @@ TEST_F(ComputerTest, PressingARowChoosesItsFindingAsTheCauseAndPressesItAlone) {
     for (const Damaged* found : {first, second}) computer().add_analyzed_data(&torso, "", "finding", found);
     computer().show_computer();
     harness->advance(0.5);
-    const auto rows = group("99").get_entry_list();
+    const auto rows = group(99).get_entry_list();
     auto& first_row = dynamic_cast<DiagnosticUnit&>(*rows.at(0));
     auto& second_row = dynamic_cast<DiagnosticUnit&>(*rows.at(1));
     for (DiagnosticUnit* row : {&first_row, &second_row, &first_row}) {
@@ -465,7 +482,7 @@ TEST_F(ComputerTest, PressingARowChoosesItsFindingAsTheCauseAndPressesItAlone) {
     }
     // A row of the chosen cause listed again (the next list of the same body) comes pressed.
     computer().add_analyzed_data(&torso, "", "finding", first);
-    EXPECT_TRUE(dynamic_cast<DiagnosticUnit&>(*group("99").get_entry_list().at(2)).is_pressed());
+    EXPECT_TRUE(dynamic_cast<DiagnosticUnit&>(*group(99).get_entry_list().at(2)).is_pressed());
 }
 
 TEST_F(ComputerTest, TheSecondDaysHintComesWithTheFirstFindingAndGoesWithTheBody) {

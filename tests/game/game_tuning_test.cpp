@@ -34,7 +34,9 @@ nlohmann::ordered_json complete_document() {
         {"util_memo_day", 2},
         {"item_memo_day", 8},
         {"requests_day", 10},
-        {"default_memos", nlohmann::ordered_json::array()},
+        {"protocols_day", 10},
+        {"default_memos", {{"condition", nlohmann::ordered_json::object()}, {"action", {{"cleaning", "ANY"}}}}},
+        {"protocols", nlohmann::ordered_json::array()},
         {"quests", nlohmann::ordered_json::array()},
         {"cleaning_memo", nlohmann::ordered_json::array()},
         {"util_memo", nlohmann::ordered_json::array()},
@@ -51,7 +53,7 @@ nlohmann::ordered_json complete_document() {
 
 void parse(const nlohmann::ordered_json& doc, GameTuning& tuning, engine::FaultLog& log) {
     engine::ContentReader reader(doc, "game.json", "", log);
-    parse_game_tuning(reader, tuning);
+    parse_game_tuning(reader, tuning, {});
 }
 
 std::vector<std::string> fault_fields(const engine::FaultLog& log) {
@@ -87,8 +89,8 @@ TEST(GameTuningLoader, ReadsEveryFieldKeepingTheOrderOfDayMaps) {
     EXPECT_EQ(tuning.main_tabs_visibility.size(), main_tab_keys().size());
     EXPECT_EQ(tuning.requests_day, 10);
     EXPECT_EQ(tuning.SPLASH_SCENE, "splash");
-    ASSERT_TRUE(tuning.quests);
-    EXPECT_TRUE(tuning.quests->is_array());
+    ASSERT_TRUE(tuning.default_memos);
+    EXPECT_EQ(tuning.default_memos->action.cleaning, RuleActionParams::CLEANING_TYPES::ANY);
 }
 
 TEST(GameTuningLoader, EachFaultNamesItsFieldAndTheRestLoads) {

@@ -76,7 +76,7 @@ TEST_F(GameWorld, TheShippedGameStartsOnTheSplashAndReachesTheMenu) {
     const engine::ContentPaths paths(XENOPSY_CONTENT_DIR);
     engine::FaultLog log;
     GameContent content;
-    load_game_tuning(paths, content.tuning, log);
+    load_game_tuning(paths, content.tuning, {}, log);
     content.screens = make_game_screens(paths, log);
     ASSERT_TRUE(log.empty());
     start(std::move(content));

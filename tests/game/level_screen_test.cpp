@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/materials/wind_material.h"
 #include "engine/scene2d/node2d.h"
 #include "engine/time/timer.h"
 #include "engine/ui/texture_rect.h"
@@ -59,6 +60,8 @@ struct LevelScreenTest : WorkdayWorld {
 
 TEST_F(LevelScreenTest, ADayPlaysItsBodiesInKeyOrderAndItsFinalPullEndsIt) {
     content.catalogue.DAYS.at(0) = day_of(3);
+    // No day-end screen here, so the level screen stays to be looked at after the day.
+    content.tuning.DAYEND_SCENE = "no_day_end";
     start_counting(0);
     EXPECT_EQ(manager().CURRENT_LEVEL, -1);
     EXPECT_FALSE(level().top_light->is_on);
@@ -78,8 +81,7 @@ TEST_F(LevelScreenTest, ADayPlaysItsBodiesInKeyOrderAndItsFinalPullEndsIt) {
     pull();
     frames(120);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("END OF THE DAY!\n"), std::string::npos);
-    // The day end has no screen yet: its slot says so.
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("NO SCREEN FOR SLOT: day_end"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("NO SCREEN FOR SLOT: no_day_end"), std::string::npos);
 
     EXPECT_EQ(manager().CURRENT_LEVEL, 3);
     EXPECT_EQ(counts.started, 3);
@@ -287,4 +289,32 @@ TEST_F(LevelScreenTest, TheWandOnTheDeskScrubsAStainAndTheNextBodyStartsUncleane
     global().lever_pressed.emit();
     frames(120);
     EXPECT_FALSE(level().is_cleaned);
+}
+
+// The wind reads the case of the level being laid, not the correct case of the body
+// before it: a "Soul" case first blows on its own body, and not on the plain one after.
+TEST_F(LevelScreenTest, TheSoulWindReadsTheCaseOfTheBodyBeingLaid) {
+    constexpr int SOUL_DAY = 21;
+    content.catalogue.DAYS.resize(SOUL_DAY + 1, day_of(2));
+    content.catalogue.DAYS.at(SOUL_DAY) = day_of(2);
+    auto& levels = content.catalogue.DAYS.at(SOUL_DAY).levels;
+    for (auto& [position, made] : levels) {
+        auto record = std::make_shared<CaseParams>(made.case_ ? *made.case_ : CaseParams{});
+        record->name = position == 0 ? "Lost Soul" : "Plain Name";
+        made.case_ = record;
+    }
+    start(SOUL_DAY);
+    std::vector<bool> windy;
+    for (int body = 0; body < 2; ++body) {
+        if (body > 0) give_answers();
+        global().lever_pressed.emit();
+        frames(120);
+        ASSERT_TRUE(level().BODY);
+        Limb* torso = nullptr;
+        for (Limb* limb : level().BODY->get_limbs())
+            if (limb->limb == LimbParams::LIMBS::TORSO_1) torso = limb;
+        ASSERT_NE(torso, nullptr);
+        windy.push_back(dynamic_cast<const engine::WindMaterial*>(torso->get_image()->material.get()) != nullptr);
+    }
+    EXPECT_EQ(windy, (std::vector<bool>{true, false}));
 }

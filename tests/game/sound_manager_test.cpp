@@ -55,6 +55,26 @@ TEST_F(GameWorld, AStoppedOrRemovedOneShotIsTakenAwayOnce) {
     EXPECT_TRUE(one_shots(sounds()).empty());
 }
 
+// Two plays of one sound: each caller stops its own, and stopping by the sound's path
+// reaches the one still playing, not one already stopped before it.
+TEST_F(GameWorld, StopSoundStopsTheCallersPlayOrTheFirstStillPlaying) {
+    start();
+    const auto first = sounds().play_sound("audio/sounds/one.wav", false);
+    const auto second = sounds().play_sound("audio/sounds/one.wav", false);
+    harness->frame();
+    ASSERT_TRUE(first && second);
+    sounds().stop_sound(second);
+    EXPECT_TRUE(first->is_playing());
+    EXPECT_FALSE(second->is_playing());
+
+    const auto third = sounds().play_sound("audio/sounds/one.wav", false);
+    harness->frame();
+    sounds().stop_sound(first);
+    sounds().stop_sound("audio/sounds/one.wav");
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->is_playing());
+}
+
 TEST_F(GameWorld, StopSoundsSilencesEffectsMusicAndAmbience) {
     start();
     sounds().shuffle_songs();

@@ -24,6 +24,9 @@
 struct WorkdayWorld : testing::Test {
     std::unique_ptr<engine::Harness> harness;
     xenopsy::GameContent content;
+    // A day with messages raises the computer over the desk as it opens; tests of the
+    // desk play their days without them.
+    bool with_messages = false;
 
     void SetUp() override {
         engine::FaultLog log;
@@ -40,7 +43,11 @@ struct WorkdayWorld : testing::Test {
         return day;
     }
 
-    void start(int day, uint64_t seed = 1) { harness = shipped_world::start(std::move(content), day, seed); }
+    void start(int day, uint64_t seed = 1) {
+        if (!with_messages)
+            for (xenopsy::DayParams& each : content.catalogue.DAYS) each.messages.clear();
+        harness = shipped_world::start(std::move(content), day, seed);
+    }
 
     xenopsy::GameManager& manager() { return xenopsy::GameManager::of(harness->tree()); }
     xenopsy::Global& global() { return xenopsy::Global::of(harness->tree()); }

@@ -11,6 +11,7 @@
 #include "engine/testing/scenario.h"
 #include "engine/time/timer.h"
 #include "game/effects/flickering_light.h"
+#include "game/end_day/day_end.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -98,10 +99,13 @@ TEST_F(WorkdayScenario, WithBothAnswersEachPullSendsTheTableOnUntilTheDayEnds) {
             EXPECT_EQ(manager().CURRENT_LEVEL, body + 1);
         }
     }
-    play(R"({"advance": 3})");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("END OF THE DAY!\n"), std::string::npos);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("NO SCREEN FOR SLOT: day_end"), std::string::npos);
+    play(R"({"advance": 1})");
     EXPECT_FALSE(level().top_light->is_on);
+    play(R"({"advance": 2})");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("END OF THE DAY!\n"), std::string::npos);
+    testing::internal::GetCapturedStderr();
+    // The day end follows, and the level screen is gone.
+    EXPECT_NE(dynamic_cast<xenopsy::DayEnd*>(manager().get_current_scene()), nullptr);
 }
 
 }  // namespace

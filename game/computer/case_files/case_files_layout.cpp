@@ -12,17 +12,6 @@ namespace {
 
 using engine::ContentReader;
 
-constexpr engine::Limits<int> FONT_SIZES{8, 200};
-constexpr std::pair<const char*, engine::HAlign> ALIGNS[] = {
-    {"left", engine::HAlign::Left}, {"center", engine::HAlign::Center}, {"right", engine::HAlign::Right}};
-
-void read_field(ContentReader& field, CardField& out) {
-    read_rect(field, "rect", out.rect);
-    field.read_optional("font", out.font_size, FONT_SIZES);
-    if (auto align = field.field("align", false))
-        align->get(out.align, std::span<const std::pair<const char*, engine::HAlign>>(ALIGNS));
-}
-
 void read_card(ContentReader& card, CaseCardLayout& out) {
     card.read("size", out.size, SCREEN_PLACE);
     card.read("background", out.background);
@@ -36,11 +25,26 @@ void read_card(ContentReader& card, CaseCardLayout& out) {
     card.read("occupation_tint", out.occupation_tint);
     auto fields = card.field("fields");
     if (!fields) return;
-    for (const char* name : CaseCardLayout::FIELD_NAMES)
-        if (auto field = fields->field(name)) read_field(*field, out.fields[name]);
+    read_card_fields(*fields, CaseCardLayout::FIELD_NAMES, out.fields);
 }
 
 }  // namespace
+
+void read_card_field(ContentReader& field, CardField& out) {
+    constexpr engine::Limits<int> FONT_SIZES{8, 200};
+    constexpr std::pair<const char*, engine::HAlign> ALIGNS[] = {
+        {"left", engine::HAlign::Left}, {"center", engine::HAlign::Center}, {"right", engine::HAlign::Right}};
+    read_rect(field, "rect", out.rect);
+    field.read_optional("font", out.font_size, FONT_SIZES);
+    if (auto align = field.field("align", false))
+        align->get(out.align, std::span<const std::pair<const char*, engine::HAlign>>(ALIGNS));
+}
+
+void read_card_fields(ContentReader& fields, std::span<const char* const> names,
+                      std::map<std::string, CardField>& out) {
+    for (const char* name : names)
+        if (auto field = fields.field(name)) read_card_field(*field, out[name]);
+}
 
 const CardField& CaseCardLayout::field(const std::string& name) const {
     static const CardField none;
@@ -56,7 +60,7 @@ CaseFilesLayout load_case_files_layout(const engine::ContentPaths& paths, engine
     top.read("columns", layout.columns, engine::Limits<int>{1, 8});
     top.read("gap", layout.gap, SCREEN_PLACE);
     if (auto no_data = top.field("no_data")) {
-        read_field(*no_data, layout.no_data);
+        read_card_field(*no_data, layout.no_data);
         no_data->read("color", layout.no_data_color);
     }
     if (auto preview = top.field("preview")) {

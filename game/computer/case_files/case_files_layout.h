@@ -5,8 +5,10 @@
 // look of a card is here.
 
 #include <map>
+#include <span>
 #include <string>
 
+#include "engine/content/content_reader.h"
 #include "engine/content/fault_log.h"
 #include "engine/core/content_paths.h"
 #include "engine/core/math.h"
@@ -20,6 +22,12 @@ struct CardField {
     int font_size = 0;
     engine::HAlign align = engine::HAlign::Left;
 };
+
+// A part as the content writes it: {"rect": [x, y, w, h], "font": 28, "align": "center"}.
+void read_card_field(engine::ContentReader& field, CardField& out);
+// Every part of `names` from the object `fields`; a missing one is a fault.
+void read_card_fields(engine::ContentReader& fields, std::span<const char* const> names,
+                      std::map<std::string, CardField>& out);
 
 struct CaseCardLayout {
     // Every part a card shows; the file must place each.

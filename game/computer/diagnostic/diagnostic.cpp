@@ -91,7 +91,7 @@ void Diagnostic::add_analyzed_data(engine::Node* object, const std::string& dama
 
 void Diagnostic::add_time(const Damaged* data) {
     if (!data) return;
-    DiagnosticGroup* time = group_for(std::to_string(int(data->how_long)));
+    DiagnosticGroup* time = group_for(int(data->how_long));
     DiagnosticGroup* unknown = find_group(DiagnosticGroup::UNKNOWN_TIME);
     if (!unknown) return;
     for (engine::Node* entry : unknown->get_entry_list())
@@ -106,7 +106,7 @@ void Diagnostic::clear_diagnostic() {
     no_data_->show();
     for (const auto& child : list_->get_children())
         if (!child->is_queued_for_deletion()) {
-            static_cast<engine::CanvasItem*>(child.get())->hide();
+            if (auto* item = dynamic_cast<engine::CanvasItem*>(child.get())) item->hide();
             child->queue_free();
         }
     show_hint(false);
@@ -117,38 +117,38 @@ void Diagnostic::sort_children_descending() {
     for (const auto& child : list_->get_children())
         if (auto* group = dynamic_cast<DiagnosticGroup*>(child.get()); group && !group->is_queued_for_deletion())
             groups.push_back(group);
-    std::stable_sort(groups.begin(), groups.end(), [](const DiagnosticGroup* a, const DiagnosticGroup* b) {
-        return a->get_order() > b->get_order();
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const DiagnosticGroup* a, const DiagnosticGroup* b) { return a->get_key() > b->get_key(); });
     for (size_t i = 0; i < groups.size(); ++i) list_->move_child(groups[i], i);
 }
 
-DiagnosticGroup* Diagnostic::find_group(const std::string& name) const {
+DiagnosticGroup* Diagnostic::find_group(int key) const {
     for (const auto& child : list_->get_children())
-        if (child->get_name() == name && !child->is_queued_for_deletion())
-            return dynamic_cast<DiagnosticGroup*>(child.get());
+        if (auto* group = dynamic_cast<DiagnosticGroup*>(child.get());
+            group && group->get_key() == key && !group->is_queued_for_deletion())
+            return group;
     return nullptr;
 }
 
-DiagnosticGroup* Diagnostic::group_for(const std::string& name) {
-    if (DiagnosticGroup* group = find_group(name)) return group;
-    return make_group(name);
+DiagnosticGroup* Diagnostic::group_for(int key) {
+    if (DiagnosticGroup* group = find_group(key)) return group;
+    return make_group(key);
 }
 
-DiagnosticGroup* Diagnostic::make_group(const std::string& name) {
-    const bool chips = name == DiagnosticGroup::NO_DAMAGE;
+DiagnosticGroup* Diagnostic::make_group(int key) {
+    const bool chips = key == DiagnosticGroup::NO_DAMAGE;
     auto* group =
-        list_->make_child<DiagnosticGroup>(name, title_of(name), chips, layout_.title_width, layout_.title_font_size);
+        list_->make_child<DiagnosticGroup>(key, title_of(key), chips, layout_.title_width, layout_.title_font_size);
     if (chips) group->get_title().set_text_key(keys::NO_DAMAGE.value());
-    if (name == DiagnosticGroup::UNKNOWN_TIME) group->get_title().set_text_key(keys::UNKNOWN_TIME.value());
+    if (key == DiagnosticGroup::UNKNOWN_TIME) group->get_title().set_text_key(keys::UNKNOWN_TIME.value());
     call_deferred([this] { sort_children_descending(); });
     return group;
 }
 
-std::string Diagnostic::title_of(const std::string& name) const {
-    if (name == DiagnosticGroup::NO_DAMAGE || name == DiagnosticGroup::UNKNOWN_TIME) return {};
-    const auto time = engine::enum_from_number<Damaged::TIME>(std::stoll(name));
-    return time ? Data::of(*this).get_time(*time) : name;
+std::string Diagnostic::title_of(int key) const {
+    if (key == DiagnosticGroup::NO_DAMAGE || key == DiagnosticGroup::UNKNOWN_TIME) return {};
+    const auto time = engine::enum_from_number<Damaged::TIME>(key);
+    return time ? Data::of(*this).get_time(*time) : std::to_string(key);
 }
 
 }  // namespace xenopsy

@@ -44,10 +44,10 @@ public:
     // Files the row of `data` under its time; the time's group exists afterwards either way.
     void add_time(const Damaged* data);
     void clear_diagnostic();
-    // Groups by the number in their names, largest first.
+    // Groups by their keys, largest first.
     void sort_children_descending();
-    // The group of that name still in the list; null when none.
-    DiagnosticGroup* find_group(const std::string& name) const;
+    // The group of that key still in the list; null when none.
+    DiagnosticGroup* find_group(int key) const;
 
     // --- the still picture
     void set_camera_picture(std::shared_ptr<engine::Texture> picture);
@@ -59,9 +59,9 @@ public:
     engine::Label& get_hint() const { return *hint_; }
 
 private:
-    DiagnosticGroup* group_for(const std::string& name);
-    DiagnosticGroup* make_group(const std::string& name);
-    std::string title_of(const std::string& name) const;
+    DiagnosticGroup* group_for(int key);
+    DiagnosticGroup* make_group(int key);
+    std::string title_of(int key) const;
     void show_hint(bool shown);
 
     DiagnosticLayout layout_;

@@ -1,15 +1,14 @@
 #include "game/computer/diagnostic/diagnostic_group.h"
 
-#include <charconv>
+#include <string>
 
 #include "engine/ui/flow_container.h"
 #include "engine/ui/label.h"
 
 namespace xenopsy {
 
-DiagnosticGroup::DiagnosticGroup(const std::string& name, std::string title, bool chips, float title_width,
-                                 int title_font_size)
-    : engine::VBoxContainer(name) {
+DiagnosticGroup::DiagnosticGroup(int key, std::string title, bool chips, float title_width, int title_font_size)
+    : engine::VBoxContainer(std::to_string(key)), key_(key) {
     set_separation(ROW_SEPARATION);
     set_mouse_filter(engine::MouseFilter::Ignore);
     title_ = make_child<engine::Label>("Title", std::move(title));
@@ -28,13 +27,6 @@ DiagnosticGroup::DiagnosticGroup(const std::string& name, std::string title, boo
         entries_ = column;
     }
     entries_->set_mouse_filter(engine::MouseFilter::Ignore);
-}
-
-int DiagnosticGroup::get_order() const {
-    const std::string& name = get_name();
-    int value = 0;
-    std::from_chars(name.data(), name.data() + name.size(), value);
-    return value;
 }
 
 std::vector<engine::Node*> DiagnosticGroup::get_entry_list() const {

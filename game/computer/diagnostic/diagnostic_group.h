@@ -18,16 +18,17 @@ namespace xenopsy {
 
 class DiagnosticGroup : public engine::VBoxContainer {
 public:
-    static constexpr const char* NO_DAMAGE = "999";
-    static constexpr const char* UNKNOWN_TIME = "99";
+    // The keys of the two groups that are no time; a time's group is keyed by its number.
+    static constexpr int NO_DAMAGE = 999;
+    static constexpr int UNKNOWN_TIME = 99;
     static constexpr int CHIP_SEPARATION = 10;
     static constexpr int ROW_SEPARATION = 5;
 
-    // `chips` lays the entries out as a centred flow, else as a column.
-    DiagnosticGroup(const std::string& name, std::string title, bool chips, float title_width, int title_font_size);
+    // Named after its `key`; `chips` lays the entries out as a centred flow, else as a column.
+    DiagnosticGroup(int key, std::string title, bool chips, float title_width, int title_font_size);
 
-    // The number the group is sorted by.
-    int get_order() const;
+    // What the group is found and sorted by.
+    int get_key() const { return key_; }
     engine::Label& get_title() const { return *title_; }
     engine::Container& get_entries() const { return *entries_; }
     // The entries, in order (titles excepted).
@@ -35,6 +36,7 @@ public:
     bool has_entries() const { return !get_entry_list().empty(); }
 
 private:
+    int key_;
     engine::Label* title_;
     engine::Container* entries_;
 };

@@ -21,4 +21,15 @@ NoDamageUnit::NoDamageUnit(engine::Node& examined, const Catalogue& data, const 
                          no_damage);
 }
 
+NoDamageUnit::NoDamageUnit(LimbParams::LIMBS limb, const Catalogue& data, engine::Vec2 size,
+                           engine::Resources* resources)
+    : engine::Control("NoDamageUnit") {
+    set_custom_minimum_size(size);
+    set_mouse_filter(engine::MouseFilter::Stop);
+    const auto picture = data.LIMBS.find(limb);
+    icon_ = make_child<ObjectIcon>(picture == data.LIMBS.end() ? std::string() : picture->second, limb_number(limb),
+                                   size, resources);
+    set_tooltip_text(data.get_limb(limb));
+}
+
 }  // namespace xenopsy

@@ -4,6 +4,7 @@
 
 #include "engine/core/node_ref.h"
 #include "engine/ui/control.h"
+#include "game/records/limb_params.h"
 
 namespace engine {
 class Resources;
@@ -19,6 +20,9 @@ public:
     // `object` is a limb or organ of the body; `no_damage` the translation of "NO_DAMAGE".
     NoDamageUnit(engine::Node& object, const Catalogue& data, const std::string& no_damage, engine::Vec2 size,
                  engine::Resources* resources);
+
+    // A bare limb slot, as the database lists a species' vital limbs.
+    NoDamageUnit(LimbParams::LIMBS limb, const Catalogue& data, engine::Vec2 size, engine::Resources* resources);
 
     engine::NodeRef<engine::Node> object;
 
