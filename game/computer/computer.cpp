@@ -21,6 +21,7 @@
 #include "game/computer/database/datapad.h"
 #include "game/computer/diagnostic/diagnostic.h"
 #include "game/computer/messages/messages.h"
+#include "game/computer/settings/settings_tab.h"
 #include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
@@ -97,7 +98,7 @@ void Computer::build_top_tabs() {
     add_tab(TOP_TABS::CASES, keys::TAB_CASES, std::make_unique<CaseFiles>(layout_.case_files, resources_));
     add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, sized(std::make_unique<Messages>(layout_.messages, resources_)));
     add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, sized(std::make_unique<Datapad>(layout_.database, resources_)));
-    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, pending_panel(TOP_TABS::SETTINGS));
+    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, std::make_unique<SettingsTab>(screen.content.size));
     add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
 }
 
@@ -218,9 +219,10 @@ void Computer::input(engine::InputEvent& event) {
         event.handled = true;
         return;
     }
-    // Escape closes an open insides view first; only with none open does it raise the settings.
+    // Escape lowers a raised report form or closes an open insides view first; only with
+    // neither does it raise the settings.
     ToolLevel* level = ToolLevel::of(this);
-    if (level && level->is_insides_opened()) return;
+    if (level && (level->is_report_shown() || level->is_insides_opened())) return;
     show_computer();
     current_tab = TOP_TABS::SETTINGS;
     _update_top_tabs();
