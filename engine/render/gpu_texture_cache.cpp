@@ -56,7 +56,18 @@ void GpuTextureCache::drop_bake(Variant& v) {
     baked_pixels_ -= int64_t(v.key.w) * v.key.h;
 }
 
+void GpuTextureCache::drop_faded(Upload& upload) {
+    if (!upload.faded) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(upload.faded, nullptr, nullptr, &w, &h);
+    SDL_DestroyTexture(upload.faded);
+    upload.faded = nullptr;
+    upload.bytes -= int64_t(w) * h * 4;
+    upload_bytes_ -= int64_t(w) * h * 4;
+}
+
 void GpuTextureCache::drop_upload(Upload& upload) {
+    drop_faded(upload);
     if (!upload.texture) return;
     SDL_DestroyTexture(upload.texture);
     upload.texture = nullptr;
@@ -113,6 +124,7 @@ SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int 
         return nullptr;
     }
     if (!held.texture || held.version != entry.version) {
+        drop_faded(held);
         SDL_Surface* pixels = texture->raster(bucket);
         held.texture = upload(pixels, held.texture);
         upload_bytes_ -= held.bytes;
@@ -122,6 +134,45 @@ SDL_Texture* GpuTextureCache::base(const std::shared_ptr<Texture>& texture, int 
     }
     held.last_frame = frame_;
     return held.texture;
+}
+
+SDL_Texture* GpuTextureCache::faded(const std::shared_ptr<Texture>& texture, int bucket, uint8_t alpha) {
+    SDL_Texture* source = base(texture, bucket);
+    if (!source) return nullptr;
+    Upload& held = entry_for(texture).buckets[texture->is_vector() ? bucket : 0];
+    int w = 0, h = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+    if (held.faded && held.faded_alpha == alpha) {
+        held.faded_frame = frame_;
+        return held.faded;
+    }
+    // One fade a frame: a picture drawn at several alphas at once takes SDL's mods instead.
+    if (held.faded && held.faded_frame == frame_) return nullptr;
+    held.faded_frame = frame_;
+    if (!held.faded) {
+        held.faded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!held.faded) return nullptr;
+        SDL_SetTextureBlendMode(held.faded, SDL_BLENDMODE_BLEND);
+        held.bytes += int64_t(w) * h * 4;
+        upload_bytes_ += int64_t(w) * h * 4;
+    }
+    void *from = nullptr, *to = nullptr;
+    int from_pitch = 0, to_pitch = 0;
+    if (SDL_LockTexture(source, nullptr, &from, &from_pitch) != 0) return nullptr;
+    if (SDL_LockTexture(held.faded, nullptr, &to, &to_pitch) != 0) {
+        SDL_UnlockTexture(source);
+        return nullptr;
+    }
+    const uint32_t scale = alpha;
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from) + size_t(y) * from_pitch);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) + size_t(y) * to_pitch);
+        for (int x = 0; x < w; ++x) out[x] = (in[x] & 0xffffff) | ((in[x] >> 24) * scale + 127) / 255 << 24;
+    }
+    SDL_UnlockTexture(held.faded);
+    SDL_UnlockTexture(source);
+    held.faded_alpha = alpha;
+    return held.faded;
 }
 
 SDL_Texture* GpuTextureCache::bake(Texture& texture, const VariantKey& key) {
@@ -215,6 +266,7 @@ void GpuTextureCache::end_frame() {
         // An upload not drawn for long goes; it is made again if it is ever drawn again.
         for (auto bucket = entry.buckets.begin(); bucket != entry.buckets.end();) {
             Upload& upload = bucket->second;
+            if (upload.faded_frame < frame_) drop_faded(upload);
             if (upload.last_frame + UPLOAD_IDLE_FRAMES < frame_) drop_upload(upload);
             bucket = upload.texture ? std::next(bucket) : entry.buckets.erase(bucket);
         }

@@ -58,6 +58,10 @@ public:
     // The baked copy for `key` if the look has held since an earlier frame; null means
     // "not yet": draw from base() with mods this frame.
     SDL_Texture* variant(const std::shared_ptr<Texture>& texture, const VariantKey& key);
+    // The upload at `bucket` with every alpha scaled by `alpha`/255, drawn with a plain blend:
+    // SDL's alpha-modded blit costs several times that. The copy is rewritten when the
+    // alpha changes and let go after a frame without it, so it lives only while a fade runs.
+    SDL_Texture* faded(const std::shared_ptr<Texture>& texture, int bucket, uint8_t alpha);
     // Ends a frame: forgets looks not used lately and textures that died.
     void end_frame();
 
@@ -91,6 +95,9 @@ private:
         uint64_t version = 0;  // of the pixels it holds
         uint64_t last_frame = 0;
         int64_t bytes = 0;
+        SDL_Texture* faded = nullptr;  // counted in `bytes`
+        uint8_t faded_alpha = 0;
+        uint64_t faded_frame = 0;
     };
     struct Entry {
         std::weak_ptr<Texture> owner;
@@ -107,6 +114,7 @@ private:
     void release(Entry& entry);
     void drop_bake(Variant& v);
     void drop_upload(Upload& upload);
+    void drop_faded(Upload& upload);
     // Drops what was drawn least lately until the resident bytes fit the budget.
     void keep_to_budget();
     // Drops bakes not drawn this frame, longest unused first, until `pixels` more fit.

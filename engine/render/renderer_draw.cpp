@@ -114,6 +114,18 @@ void Renderer::draw_texture(const std::shared_ptr<Texture>& texture, Rect2 dest,
             return;
         }
     }
+    // A picture only fading: SDL's alpha-modded blit is its slowest; a copy faded once a frame is not.
+    // Only a whole picture: fading a sheet for one of its cells costs the whole sheet.
+    bool whole_picture = near(src.position.x, 0) && near(src.position.y, 0) &&
+                         near(src.size.x, std::round(texture->size().x * raster_scale)) &&
+                         near(src.size.y, std::round(texture->size().y * raster_scale));
+    bool fading = (rgba_bytes(tint) | 0xff) == 0xffffffff && tint.a8() != 255 && flip == SDL_FLIP_NONE && angle == 0 &&
+                  whole_pixels && whole_picture && options.blend == BlendMode::Mix;
+    if (fading)
+        if (SDL_Texture* faded = cache_->faded(texture, bucket, tint.a8())) {
+            copy_with_mods(faded, &src_px, pixels, 0, SDL_FLIP_NONE, WHITE, options.blend);
+            return;
+        }
     if (SDL_Texture* base = cache_->base(texture, bucket))
         copy_with_mods(base, &src_px, pixels, angle, flip, tint, options.blend);
 }

@@ -121,6 +121,35 @@ TEST_F(RenderTest, ScreenFadeDarkensEverythingAboveItsLayerButNotRegionPictures)
     EXPECT_EQ(at(120, 110), BLACK_PX);
 }
 
+// A fading picture is drawn from a copy with its alpha scaled, not through SDL's mods: it must
+// look as the modded blit does, and the copy must go once the fade is over.
+TEST_F(RenderTest, FadingPictureLooksAsModdedAndItsCopyGoesAfterTheFade) {
+    auto picture = solid(300, 200, Color::rgba8(200, 40, 90, 200), Color::rgba8(10, 250, 30));
+    Sprite2D* s = sprite(tree.root(), picture, {400, 300});
+    renderer->set_clear_color(Color::rgba8(30, 60, 120));
+    frame();
+    const int64_t plain = renderer->texture_cache().resident_bytes();
+    for (int alpha : {1, 77, 128, 254}) {
+        s->set_modulate({1, 1, 1, alpha / 255.f});
+        frame();
+        for (Vec2 p : {Vec2{300, 250}, Vec2{500, 350}}) {
+            const bool left = p.x < 400;
+            const int src_a = ((left ? 200 : 255) * alpha) / 255;
+            const int src[3] = {left ? 200 : 10, left ? 40 : 250, left ? 90 : 30}, dst[3] = {30, 60, 120};
+            Rgba got = at(int(p.x), int(p.y));
+            const int seen[3] = {got.r, got.g, got.b};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(seen[c], (src[c] * src_a + dst[c] * (255 - src_a)) / 255, 2)
+                    << "alpha " << alpha << " channel " << c << (left ? " left" : " right");
+        }
+    }
+    EXPECT_GT(renderer->texture_cache().resident_bytes(), plain);
+    s->set_modulate(WHITE);
+    frame();
+    frame();
+    EXPECT_EQ(renderer->texture_cache().resident_bytes(), plain);
+}
+
 TEST(Renderer, WindowShowsTheFadeOnItsOneCopy) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
