@@ -28,12 +28,12 @@ constexpr int CARD_SEPARATION = 14;
 constexpr float RENT_HEIGHT = 60;
 
 // The explanation texts' keys, by panel or section.
-const TextKey RENT_TEXT{"PROTOCOLS_RENT_TEXT"};
-const TextKey RACE_TEXT{"PROTOCOLS_RACE_TEXT"};
-const TextKey IDENTITY_TEXT{"PROTOCOLS_IDENTITY_TEXT"};
-const TextKey CLEANING_TEXT{"PROTOCOLS_CLEANING_TEXT"};
-const TextKey DISPOSAL_TEXT{"PROTOCOLS_DISPOSAL_TEXT"};
-const TextKey CONTENTS_TEXT{"PROTOCOLS_CONTENTS_TEXT"};
+constexpr const char* RENT_TEXT = "PROTOCOLS_RENT_TEXT";
+constexpr const char* RACE_TEXT = "PROTOCOLS_RACE_TEXT";
+constexpr const char* IDENTITY_TEXT = "PROTOCOLS_IDENTITY_TEXT";
+constexpr const char* CLEANING_TEXT = "PROTOCOLS_CLEANING_TEXT";
+constexpr const char* DISPOSAL_TEXT = "PROTOCOLS_DISPOSAL_TEXT";
+constexpr const char* CONTENTS_TEXT = "PROTOCOLS_CONTENTS_TEXT";
 constexpr const char* CAUSE_TEXT = "PROTOCOLS_CAUSE_";
 constexpr const char* BUTTON_TEXT = "PROTOCOLS_BTN_";
 
@@ -95,9 +95,9 @@ engine::Control* Protocols::add_panel(const std::string& name) {
     return panel;
 }
 
-engine::RichTextLabel* Protocols::add_text(engine::Node* parent, const std::string& name, const TextKey& key) {
+engine::RichTextLabel* Protocols::add_text(engine::Node* parent, const std::string& name, const std::string& key) {
     auto* text = parent->make_child<engine::RichTextLabel>(name);
-    text->set_text_key(key.value());
+    text->set_text_key(key);
     text->set_font_size(layout_.text_font_size);
     text->set_default_color(layout_.text);
     text->set_fit_content(true);
@@ -178,7 +178,7 @@ void Protocols::build_for_day() {
         if (found != manager.cause_rules_updates.end() && day >= found->second) version = k - 1;
     }
     for (int k = 0; k < int(manager.cause_rules_updates.size()); ++k) {
-        auto* text = add_text(lists_.at("Cause"), std::to_string(k), TextKey{CAUSE_TEXT + std::to_string(k)});
+        auto* text = add_text(lists_.at("Cause"), std::to_string(k), CAUSE_TEXT + std::to_string(k));
         text->set_visible(k == version);
         cause_versions_.push_back(text);
     }

@@ -5,11 +5,13 @@
 // to be graded; the tab is built once, for the day of its computer.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/control.h"
 #include "game/computer/protocols/protocols_layout.h"
+#include "game/records/rule_params.h"
 #include "game/records/text_keys.h"
 
 namespace engine {
@@ -60,7 +62,7 @@ private:
     void build_buttons();
     void build_panels();
     engine::Control* add_panel(const std::string& name);
-    engine::RichTextLabel* add_text(engine::Node* parent, const std::string& name, const TextKey& key);
+    engine::RichTextLabel* add_text(engine::Node* parent, const std::string& name, const std::string& key);
     void build_for_day();
     void fill_list(const std::string& panel, const std::vector<std::shared_ptr<const RuleParams>>& rules, int since);
 

@@ -35,8 +35,7 @@ std::string destination_text(Action::DESTINATION_TYPES demand) {
     }
 }
 
-engine::Label* add_text(engine::Node* parent, engine::Label* label, engine::Rect2 rect, int font_size,
-                        engine::Color color) {
+engine::Label* style(engine::Label* label, engine::Rect2 rect, int font_size, engine::Color color) {
     label->set_rect(rect);
     label->set_font_size(font_size);
     label->set_font_color(color);
@@ -99,16 +98,16 @@ RuleCard::RuleCard(std::shared_ptr<const RuleParams> rule, int since, int today,
     frame->set_mouse_filter(engine::MouseFilter::Ignore);
 
     const float inner = layout_.width - layout_.margin * 2;
-    auto* since_label = add_text(this, make_child<engine::Label>("Since"),
-                                 {{layout_.margin, layout_.margin}, {inner * 0.7f, HEADER_HEIGHT}},
-                                 layout_.header_font_size, layout_.border);
+    auto* since_label =
+        style(make_child<engine::Label>("Since"), {{layout_.margin, layout_.margin}, {inner * 0.7f, HEADER_HEIGHT}},
+              layout_.header_font_size, layout_.border);
     since_label->set_horizontal_alignment(engine::HAlign::Left);
     since_label->set_uppercase(false);
     since_label->set_auto_translate(false);
     since_ = since_label;
-    auto* mark = add_text(this, make_child<engine::Label>("New"),
-                          {{layout_.margin + inner * 0.7f, layout_.margin}, {inner * 0.3f, HEADER_HEIGHT}},
-                          layout_.header_font_size, layout_.new_mark);
+    auto* mark = style(make_child<engine::Label>("New"),
+                       {{layout_.margin + inner * 0.7f, layout_.margin}, {inner * 0.3f, HEADER_HEIGHT}},
+                       layout_.header_font_size, layout_.new_mark);
     mark->set_horizontal_alignment(engine::HAlign::Right);
     mark->set_text_key(keys::RULE_NEW.value());
     mark->set_visible(is_new());
@@ -124,18 +123,17 @@ void RuleCard::enter_tree() {
 void RuleCard::add_column(float x, const TextKey& title, const std::vector<RuleRow>& rows) {
     const float width = layout_.width / 2 - layout_.margin;
     float y = layout_.margin + HEADER_HEIGHT;
-    add_text(this, make_child<engine::Label>(std::string(title.value())), {{x, y}, {width, TITLE_HEIGHT}},
-             layout_.header_font_size, layout_.new_mark)
+    style(make_child<engine::Label>(std::string(title.value())), {{x, y}, {width, TITLE_HEIGHT}},
+          layout_.header_font_size, layout_.new_mark)
         ->set_text_key(title.value());
     y += TITLE_HEIGHT;
     const float kind_height = layout_.row_height * 0.4f;
     for (const RuleRow& r : rows) {
-        add_text(this, make_child<engine::Label>("Kind"), {{x, y}, {width, kind_height}}, layout_.kind_font_size,
-                 layout_.border)
+        style(make_child<engine::Label>("Kind"), {{x, y}, {width, kind_height}}, layout_.kind_font_size, layout_.border)
             ->set_text_key(r.kind);
         auto* value = make_child<engine::AutoSizeLabel>("Value");
-        add_text(this, value, {{x, y + kind_height}, {width, layout_.row_height - kind_height}},
-                 layout_.value_font_size, engine::WHITE);
+        style(value, {{x, y + kind_height}, {width, layout_.row_height - kind_height}}, layout_.value_font_size,
+              engine::WHITE);
         value->set_max_font_size(layout_.value_font_size);
         value->set_outline(VALUE_OUTLINE, engine::BLACK);
         if (r.translated)
