@@ -169,7 +169,7 @@ TEST_F(ProtocolsTest, CardsSayTheirFirstDayAndMarkTodaysRules) {
     ASSERT_EQ(memos.size(), 1u);
     EXPECT_EQ(memos[0]->since_day(), 2);
     EXPECT_FALSE(memos[0]->find_child_as<engine::Control>("New")->is_visible());
-    EXPECT_EQ(memos[0]->get_since().get_text(), "In force since day 2");
+    EXPECT_EQ(memos[0]->get_since().get_text(), "In force since day 3");
     const std::vector<RuleCard*> disposal = tab().get_cards("Protocols");
     ASSERT_EQ(disposal.size(), 2u);
     EXPECT_EQ(disposal[0]->data, first_disposal);

@@ -199,9 +199,12 @@ void Protocols::build_for_day() {
 void Protocols::fill_list(const std::string& panel, const std::vector<std::shared_ptr<const RuleParams>>& rules,
                           int since) {
     const int day = GameManager::of(*this).CURRENT_DAY;
-    for (const auto& rule : rules)
-        lists_.at(panel)->add_child(
+    int number = 0;
+    for (const auto& rule : rules) {
+        auto* card = lists_.at(panel)->add_child(
             std::make_unique<RuleCard>(rule, rule->start_date >= 0 ? rule->start_date : since, day, layout_.card));
+        card->set_name("Rule" + std::to_string(++number));
+    }
 }
 
 std::vector<RuleCard*> Protocols::get_cards(const std::string& panel) const {

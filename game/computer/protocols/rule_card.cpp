@@ -112,26 +112,30 @@ RuleCard::RuleCard(std::shared_ptr<const RuleParams> rule, int since, int today,
     mark->set_text_key(keys::RULE_NEW.value());
     mark->set_visible(is_new());
 
-    add_column(layout_.margin, keys::RULE_CONDITION, conditions);
-    add_column(layout_.width / 2, keys::RULE_ACTION, actions);
+    add_column(layout_.margin, "Condition", keys::RULE_CONDITION, conditions);
+    add_column(layout_.width / 2, "Action", keys::RULE_ACTION, actions);
 }
 
 void RuleCard::enter_tree() {
-    since_->set_text(Data::of(*this).tr(keys::RULE_SINCE_DAY.value()) + " " + std::to_string(since_day_));
+    // Counted from one, as the computer's day label counts.
+    since_->set_text(Data::of(*this).tr(keys::RULE_SINCE_DAY.value()) + " " + std::to_string(since_day_ + 1));
 }
 
-void RuleCard::add_column(float x, const TextKey& title, const std::vector<RuleRow>& rows) {
+void RuleCard::add_column(float x, const std::string& side, const TextKey& title, const std::vector<RuleRow>& rows) {
     const float width = layout_.width / 2 - layout_.margin;
     float y = layout_.margin + HEADER_HEIGHT;
-    style(make_child<engine::Label>(std::string(title.value())), {{x, y}, {width, TITLE_HEIGHT}},
-          layout_.header_font_size, layout_.new_mark)
+    style(make_child<engine::Label>(side + "Title"), {{x, y}, {width, TITLE_HEIGHT}}, layout_.header_font_size,
+          layout_.new_mark)
         ->set_text_key(title.value());
     y += TITLE_HEIGHT;
     const float kind_height = layout_.row_height * 0.4f;
+    int number = 0;
     for (const RuleRow& r : rows) {
-        style(make_child<engine::Label>("Kind"), {{x, y}, {width, kind_height}}, layout_.kind_font_size, layout_.border)
+        const std::string name = side + std::to_string(++number);
+        style(make_child<engine::Label>(name + "Kind"), {{x, y}, {width, kind_height}}, layout_.kind_font_size,
+              layout_.border)
             ->set_text_key(r.kind);
-        auto* value = make_child<engine::AutoSizeLabel>("Value");
+        auto* value = make_child<engine::AutoSizeLabel>(name + "Value");
         style(value, {{x, y + kind_height}, {width, layout_.row_height - kind_height}}, layout_.value_font_size,
               engine::WHITE);
         value->set_max_font_size(layout_.value_font_size);

@@ -53,7 +53,8 @@ public:
     void enter_tree() override;
 
 private:
-    void add_column(float x, const TextKey& title, const std::vector<RuleRow>& rows);
+    // Rows are named after their side and number: "Condition1Kind", "Action2Value" …
+    void add_column(float x, const std::string& side, const TextKey& title, const std::vector<RuleRow>& rows);
 
     int since_day_;
     int today_;
