@@ -21,6 +21,7 @@
 #include "game/computer/database/datapad.h"
 #include "game/computer/diagnostic/diagnostic.h"
 #include "game/computer/messages/messages.h"
+#include "game/computer/protocols/protocols.h"
 #include "game/computer/settings/settings_tab.h"
 #include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
@@ -99,10 +100,10 @@ void Computer::build_top_tabs() {
     add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, sized(std::make_unique<Messages>(layout_.messages, resources_)));
     add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, sized(std::make_unique<Datapad>(layout_.database, resources_)));
     add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, std::make_unique<SettingsTab>(screen.content.size));
-    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
+    add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, sized(std::make_unique<Protocols>(layout_.protocols)));
 }
 
-// The tab's button takes the tab's name ("Cases", "Messages" …), like a pending panel.
+// The tab's button takes the tab's name ("Cases", "Messages" …).
 std::string Computer::tab_name(TOP_TABS tab) { return title_case(engine::enum_name(tab)); }
 
 void Computer::add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel) {
@@ -120,22 +121,6 @@ void Computer::add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engin
 
 std::unique_ptr<engine::Control> Computer::sized(std::unique_ptr<engine::Control> panel) const {
     panel->set_rect({{0, 0}, layout_.screen.content.size});
-    return panel;
-}
-
-std::unique_ptr<engine::Control> Computer::pending_panel(TOP_TABS tab) const {
-    const ComputerScreenLayout& screen = layout_.screen;
-    auto panel = std::make_unique<engine::Control>(tab_name(tab));
-    panel->set_rect({{0, 0}, screen.content.size});
-    panel->set_mouse_filter(engine::MouseFilter::Ignore);
-    auto* pending = panel->make_child<engine::Label>("Pending");
-    pending->set_text_key(keys::TAB_PENDING.value());
-    pending->set_rect({{0, 0}, screen.content.size});
-    pending->set_font_size(screen.pending_font_size);
-    pending->set_autowrap(true);
-    pending->set_horizontal_alignment(engine::HAlign::Center);
-    pending->set_vertical_alignment(engine::VAlign::Center);
-    pending->set_mouse_filter(engine::MouseFilter::Ignore);
     return panel;
 }
 

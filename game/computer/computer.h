@@ -42,7 +42,6 @@ inline const TextKey TAB_MESSAGES{"TAB_MESSAGES"};
 inline const TextKey TAB_DATABASE{"TAB_DATABASE"};
 inline const TextKey TAB_SETTINGS{"TAB_SETTINGS"};
 inline const TextKey TAB_PROTOCOLS{"TAB_PROTOCOLS"};
-inline const TextKey TAB_PENDING{"TAB_PENDING"};
 }  // namespace keys
 
 class Computer : public engine::Control, public ComputerLink {
@@ -106,8 +105,6 @@ private:
     void build_top_tabs();
     // A top tab: its button, and `panel` shown under the tabs while the tab is current.
     void add_tab(TOP_TABS tab, const TextKey& title, std::unique_ptr<engine::Control> panel);
-    // A tab not built yet, saying so.
-    std::unique_ptr<engine::Control> pending_panel(TOP_TABS tab) const;
     // A tab's own panel, as large as the tabs' room.
     std::unique_ptr<engine::Control> sized(std::unique_ptr<engine::Control> panel) const;
     static std::string tab_name(TOP_TABS tab);

@@ -93,6 +93,7 @@ ComputerLayout load_computer_layout(const engine::ContentPaths& paths, engine::F
     layout.case_files = load_case_files_layout(paths, log);
     layout.database = load_database_layout(paths, log);
     layout.messages = load_messages_layout(paths, log);
+    layout.protocols = load_protocols_layout(paths, log);
     return layout;
 }
 

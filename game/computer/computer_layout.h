@@ -15,6 +15,7 @@
 #include "game/computer/database/database_layout.h"
 #include "game/computer/diagnostic/diagnostic_layout.h"
 #include "game/computer/messages/messages_layout.h"
+#include "game/computer/protocols/protocols_layout.h"
 
 namespace xenopsy {
 
@@ -62,6 +63,7 @@ struct ComputerLayout {
     CaseFilesLayout case_files;
     DatabaseLayout database;
     MessagesLayout messages;
+    ProtocolsLayout protocols;
 
     // Every picture the layout names, with the field that names it.
     std::vector<std::pair<std::string, std::string>> pictures;
