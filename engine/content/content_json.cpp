@@ -5,8 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/restrict_false_positive.h"
-
 namespace engine {
 
 namespace {
@@ -60,13 +58,15 @@ private:
     void count_element() {
         if (!open_.empty() && open_.back().array) ++open_.back().elements;
     }
-    // "a.b[2].c" down to the current key or element.
-    XENOPSY_RESTRICT_FALSE_POSITIVE_BEGIN
+    // "a.b[2].c" down to the current key or element. Appended piece by piece: g++ 12 at -O2 reads
+    // a literal + temporary string here as an overlapping copy of impossible size.
     std::string path() const {
         std::string text;
         for (const Open& open : open_) {
             if (open.array) {
-                text += "[" + std::to_string(open.elements == 0 ? 0 : open.elements - 1) + "]";
+                text += '[';
+                text += std::to_string(open.elements == 0 ? 0 : open.elements - 1);
+                text += ']';
             } else {
                 if (!text.empty()) text += ".";
                 text += open.key;
@@ -74,7 +74,6 @@ private:
         }
         return text;
     }
-    XENOPSY_RESTRICT_FALSE_POSITIVE_END
 
     const std::string& file_;
     FaultLog& log_;

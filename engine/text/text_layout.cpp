@@ -67,6 +67,25 @@ private:
         return w;
     }
 
+    // The end of the longest piece from `b` (one character at least) that fits the width, found by
+    // doubling then halving, so that characters of no width cannot make the cut's cost grow with the
+    // square of the word's length.
+    size_t fitting_end(const std::vector<Char>& chars, size_t b, size_t e) {
+        size_t fits = b + 1, step = 1;
+        while (fits < e) {
+            const size_t next = std::min(e, fits + step);
+            if (width(chars, b, next) > options_.width) break;
+            fits = next;
+            step *= 2;
+        }
+        // Whatever fits lies below fits + step; halve the distance.
+        for (size_t over = std::min(e, fits + step); over - fits > 1;) {
+            const size_t mid = fits + (over - fits) / 2;
+            (width(chars, b, mid) > options_.width ? over : fits) = mid;
+        }
+        return fits;
+    }
+
     void lay_paragraph(Paragraph& p) {
         std::vector<Char>& chars = p.chars;
         int current = -1;
@@ -83,24 +102,26 @@ private:
         while (word < chars.size()) {
             size_t end = word + 1;
             while (end < chars.size() && !breaks[end]) ++end;
+            // Unwrapped text needs no widths here: measuring its one growing line at every word cost
+            // the square of its length.
+            if (!wraps()) {
+                line_end = word = end;
+                continue;
+            }
             size_t content_end = end;
             while (content_end > word && is_space(chars[content_end - 1].cp)) --content_end;
             float content = width(chars, word, content_end);
 
-            if (wraps() && line_end > line_start && line_width + content > options_.width) {
+            if (line_end > line_start && line_width + content > options_.width) {
                 emit_line(chars, line_start, line_end, p.align);
                 line_start = line_end = word;
                 line_width = 0;
             }
             // A word longer than the whole width is cut where it overflows.
-            if (wraps() && line_end == line_start && content > options_.width) {
+            if (line_end == line_start && content > options_.width) {
                 size_t cut_from = word;
-                for (size_t k = word + 1; k < content_end; ++k) {
-                    if (width(chars, cut_from, k + 1) > options_.width) {
-                        emit_line(chars, cut_from, k, p.align);
-                        cut_from = k;
-                    }
-                }
+                for (size_t k; (k = fitting_end(chars, cut_from, content_end)) < content_end; cut_from = k)
+                    emit_line(chars, cut_from, k, p.align);
                 line_start = cut_from;
             }
             line_width = width(chars, line_start, end);

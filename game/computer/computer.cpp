@@ -7,6 +7,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
+#include "engine/scene2d/canvas_item.h"
 #include "engine/task/task_scope.h"
 #include "engine/task/waits.h"
 #include "engine/time/time_service.h"
@@ -318,8 +319,15 @@ void Computer::take_snapshot() {
     ToolLevel* level = ToolLevel::of(this);
     engine::Control* camera = level ? level->get_camera() : nullptr;
     if (!renderer || !camera) return;
+    // A tool held where the pointer is would be pictured over the body as if it were the cursor.
+    std::vector<engine::CanvasItem*> held;
+    for (engine::Node* node : get_tree()->get_nodes_in_group(ScanningTool::GROUP))
+        if (auto* tool = dynamic_cast<ScanningTool*>(node); tool && tool->follows_pointer())
+            if (auto* item = dynamic_cast<engine::CanvasItem*>(node); item && item->is_visible()) held.push_back(item);
+    for (engine::CanvasItem* item : held) item->hide();
     // The world is drawn 1:1 on the canvas, so the region on screen is the region of the world.
     diagnostic_->set_camera_picture(renderer->render_region(*get_tree(), camera->get_global_rect()));
+    for (engine::CanvasItem* item : held) item->show();
 }
 
 }  // namespace xenopsy

@@ -19,6 +19,8 @@ public:
     virtual void deactivate_scanning_mode() = 0;
     // Armed, or on its way to be: a tool still rising counts, or two could end up armed at once.
     virtual bool is_arming_or_armed() const { return scanning_mode; }
+    // The tool's picture stands in for the pointer: a picture of the table leaves it out.
+    virtual bool follows_pointer() const { return false; }
 
 protected:
     ScanningTool() = default;

@@ -105,7 +105,10 @@ void DisplayUnit::on_pressed() {
 }
 
 void DisplayUnit::upload(const ItemParams& file) {
-    GameManager::of(*this).FILES[item_date] = {file};
+    // Every file uploaded on a day stays in that day's list; a file already there is not listed twice.
+    auto& today = GameManager::of(*this).FILES[item_date];
+    if (std::none_of(today.begin(), today.end(), [&file](const ItemParams& up) { return up.id == file.id; }))
+        today.push_back(file);
     Global::of(*this).item_picked.emit(&file);
     show_uploaded();
 }

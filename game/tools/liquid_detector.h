@@ -51,6 +51,7 @@ public:
 
     void activate_scanning_mode();
     void deactivate_scanning_mode() override;
+    bool follows_pointer() const override { return scanning_mode; }
 
     void enter_tree() override;
     void physics_process(double delta) override;

@@ -4,6 +4,9 @@
 
 #include "game/computer/computer.h"
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@
 #include "game/singletons/data.h"
 #include "game/singletons/scanning_tool.h"
 #include "game/tools/display.h"
+#include "game/tools/liquid_detector.h"
 #include "tests/game/workday_world.h"
 
 using namespace xenopsy;
@@ -393,6 +397,39 @@ TEST_F(ComputerTest, TheStillPictureIsTakenAsEachBodyArrives) {
     const auto picture = diagnostic().get_camera().get_texture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), level().get_layout().camera.size);
+}
+
+TEST_F(ComputerTest, TheStillPictureLeavesOutTheProbeHeldAtThePointer) {
+    begin(5);  // the first day the probe is on the bench
+    harness->tree().add_service(engine::Renderer::create_headless());
+    bring_body();
+    const engine::Rect2 camera = level().get_layout().camera;
+    const engine::Vec2 spot = camera.position + engine::Vec2{60, 60};
+    harness->mouse_move(spot);
+    harness->frame();
+    const auto bare = diagnostic().get_camera().get_texture();
+    ASSERT_TRUE(bare);
+
+    auto* probe = dynamic_cast<LiquidDetector*>(level().get_tool(DataEnums::TOOLS::LIQUID));
+    ASSERT_TRUE(probe);
+    probe->activate_scanning_mode();
+    harness->advance(0.5);
+    ASSERT_EQ(probe->get_global_position(), spot) << "the probe follows the pointer";
+    global().level_started.emit();
+    const auto held = diagnostic().get_camera().get_texture();
+    ASSERT_TRUE(held && held != bare);
+    EXPECT_TRUE(probe->is_visible()) << "the probe is shown again once pictured";
+
+    // The patch under the pointer is the table's, as it was with the probe at rest.
+    SDL_Surface* a = bare->surface();
+    SDL_Surface* b = held->surface();
+    ASSERT_TRUE(a && b);
+    const int x = int(spot.x - camera.position.x), y = int(spot.y - camera.position.y);
+    for (int dy = -4; dy <= 4; ++dy) {
+        const auto* row_a = static_cast<const uint32_t*>(a->pixels) + (y + dy) * a->pitch / 4;
+        const auto* row_b = static_cast<const uint32_t*>(b->pixels) + (y + dy) * b->pitch / 4;
+        for (int dx = -4; dx <= 4; ++dx) ASSERT_EQ(row_a[x + dx], row_b[x + dx]) << dx << ", " << dy;
+    }
 }
 
 TEST_F(ComputerTest, TheFileCloudGrowsAloneAndGoesWithTheRisingScreen) {

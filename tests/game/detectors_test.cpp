@@ -271,7 +271,7 @@ TEST_F(Detectors, PressingAFindingWritesTheCauseAndPressesExactlyItsButtonsEvery
     EXPECT_FALSE(units().at(1)->is_pressed());
 }
 
-TEST_F(Detectors, AFileUploadsOnceADayAndASecondFileTakesItsPlace) {
+TEST_F(Detectors, AFileUploadsOnceADayAndASecondFileJoinsIt) {
     start_desk();
     const auto& items = Data::of(tree()).ITEMS;
     const ItemParams* log = items.at("courier_log").get();
@@ -296,12 +296,14 @@ TEST_F(Detectors, AFileUploadsOnceADayAndASecondFileTakesItsPlace) {
     unit->press();
     EXPECT_EQ(picked.size(), 1u);
 
-    // Another file the same day replaces it in the day's list.
+    // Another file the same day joins it in the day's list.
     ItemParams second = *log;
     second.id = "second_log";
     scan_file(&second)->press();
-    ASSERT_EQ(manager().FILES.at(0).size(), 1u);
-    EXPECT_EQ(manager().FILES.at(0).at(0).id, "second_log");
+    ASSERT_EQ(manager().FILES.at(0).size(), 2u);
+    EXPECT_EQ(manager().FILES.at(0).at(0).id, "courier_log");
+    EXPECT_EQ(manager().FILES.at(0).at(1).id, "second_log");
+    EXPECT_EQ(scan_file(log)->get_label().get_shown_text(), "UPLOADED");
 }
 
 TEST_F(Detectors, AnItemThatIsNoFileShowsPlainTextAndOffersNothingToPress) {
