@@ -122,8 +122,8 @@ void DayEnd::ready() {
 
 void DayEnd::quest_manager() {
     GameManager& manager = GameManager::of(*this);
-    ending_quest = xenopsy::quest_manager(manager.quests, manager.QUEST_PROGRESS, manager.CURRENT_DAY,
-                                          manager.ENDING, std::cout);
+    ending_quest =
+        xenopsy::quest_manager(manager.quests, manager.QUEST_PROGRESS, manager.CURRENT_DAY, manager.ENDING, std::cout);
 }
 
 void DayEnd::on_day_finished() {

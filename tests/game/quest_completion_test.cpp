@@ -48,8 +48,7 @@ TEST(QuestCompletion, CountsTrueMarksOverEveryDayAndSetsTheEndingsOnlyWhenEnough
          "END OF QUEST <<<<<<<<<<< REBELS\nREBELS QUEST COMPLETED!\n"},
         {2, 3, B::SKIP_RENT, false, ending(F::SPOUSE_DISABLE, F::PLAYER_ARREST, F::CORP_DEAD, F::WORLD_STOPPED),
          "END OF QUEST <<<<<<<<<<< REBELS\nREBELS QUEST COMPLETED!\n"},
-        {3, 3, B::NONE, false, start,
-         "END OF QUEST <<<<<<<<<<< REBELS\nQUEST REBELS NOOOOOOOOOT COMPLETED\n"},
+        {3, 3, B::NONE, false, start, "END OF QUEST <<<<<<<<<<< REBELS\nQUEST REBELS NOOOOOOOOOT COMPLETED\n"},
         // Not its last day: nothing judged, nothing printed.
         {1, 4, B::NONE, false, start, ""},
     };
