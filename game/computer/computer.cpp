@@ -21,6 +21,7 @@
 #include "game/computer/database/datapad.h"
 #include "game/computer/diagnostic/diagnostic.h"
 #include "game/computer/messages/messages.h"
+#include "game/computer/settings/settings_tab.h"
 #include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
@@ -97,7 +98,7 @@ void Computer::build_top_tabs() {
     add_tab(TOP_TABS::CASES, keys::TAB_CASES, std::make_unique<CaseFiles>(layout_.case_files, resources_));
     add_tab(TOP_TABS::MESSAGES, keys::TAB_MESSAGES, sized(std::make_unique<Messages>(layout_.messages, resources_)));
     add_tab(TOP_TABS::DATABASE, keys::TAB_DATABASE, sized(std::make_unique<Datapad>(layout_.database, resources_)));
-    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, pending_panel(TOP_TABS::SETTINGS));
+    add_tab(TOP_TABS::SETTINGS, keys::TAB_SETTINGS, std::make_unique<SettingsTab>(screen.content.size));
     add_tab(TOP_TABS::PROTOCOLS, keys::TAB_PROTOCOLS, pending_panel(TOP_TABS::PROTOCOLS));
 }
 

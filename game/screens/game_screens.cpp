@@ -5,6 +5,8 @@
 #include "game/screens/level_layout.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/opening_message.h"
+#include "game/screens/opening_text.h"
 #include "game/screens/splash_screen.h"
 #include "game/singletons/loading_screen.h"
 
@@ -34,6 +36,11 @@ ScreenRegistry make_game_screens(const engine::ContentPaths& paths, engine::Faul
     screens.add("splash", [layout = load_splash_layout(paths, log)] { return std::make_unique<SplashScreen>(layout); });
     screens.add("main_menu",
                 [layout = load_main_menu_layout(paths, log)] { return std::make_unique<MainMenu>(layout); });
+    // The opening story: the text screen in the opening slot, then each computer message by its id.
+    const OpeningLayout opening = load_opening_layout(paths, log);
+    screens.add("opening", [opening] { return std::make_unique<OpeningText>(opening); });
+    for (const OpeningMessageLayout& message : opening.messages)
+        screens.add(message.id, [opening, message] { return std::make_unique<OpeningMessage>(opening, message); });
     screens.add("ending", [] { return std::make_unique<EndScene>(); });
     screens.add("level", [layout = load_level_layout(paths, log)] { return std::make_unique<LevelScreen>(layout); });
     return screens;

@@ -105,7 +105,7 @@ TEST_F(PlantedFault, IsNamedWithFileAndField) {
          "no translation (used by game/records/text_keys.h"},
         {"locale/en.po", "msgid \"BURNED\"\nmsgstr \"Burned\"\n", "", "locale/en.po", "BURNED",
          "no translation (used by catalogue/damages.json)"},
-        {"locale/ru.po", "msgid \"SETTINGS\"\nmsgstr \"Настройки\"\n", "", "locale/ru.po", "SETTINGS",
+        {"locale/ru.po", "msgid \"LANGUAGE\"\nmsgstr \"Язык\"\n", "", "locale/ru.po", "LANGUAGE",
          "no translation of an English key"},
         {"locale/pl.po", "msgid \"LANGUAGE\"", "msgid LANGUAGE", "locale/pl.po", "line 16", "expected a quoted string"},
         // Sound recipes: an unknown field, a number out of range, a loop of hours.
