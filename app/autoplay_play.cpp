@@ -47,6 +47,7 @@ int play_autoplay(const Options& options) {
     engine::Harness harness;
     engine::Renderer* renderer = add_engine_services(harness.tree(), options);
     if (!renderer) return 1;
+    renderer->set_unseen(options.headless && options.screenshot.empty());
     const int day = options.day.value_or(0);
     if (!start_game(harness.tree(), options.locale, day)) return 2;
 

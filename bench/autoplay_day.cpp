@@ -1,5 +1,5 @@
 // A whole working day played by the bot, headless, as `xenopsy --autoplay --headless`
-// plays it (the still picture rendered in software): game seconds per wall second and
+// plays it (no frame is looked at, so the still picture is not made): game seconds per wall second and
 // per processor second for each day, beside the goal of 500× real time.
 #include <chrono>
 #include <cstdio>
@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     std::printf("%4s %7s %10s %9s %9s %10s %10s\n", "day", "bodies", "game s", "wall s", "cpu s", "x real", "x by cpu");
     for (int day = 0; day <= last_day; ++day) {
         auto harness = bench::game_world(day);
-        harness->tree().add_service(engine::Renderer::create_headless());
+        auto renderer = engine::Renderer::create_headless();
+        renderer->set_unseen(true);
+        harness->tree().add_service(std::move(renderer));
         xenopsy::Autoplay bot(*harness, {0, 1});
         const auto started = std::chrono::steady_clock::now();
         const double cpu_started = thread_seconds();

@@ -244,7 +244,7 @@ bool Renderer::screenshot(const std::string& path) {
 
 std::shared_ptr<Texture> Renderer::render_region(SceneTree& tree, Rect2 region) {
     int w = int(std::ceil(region.size.x)), h = int(std::ceil(region.size.y));
-    if (w <= 0 || h <= 0) return nullptr;
+    if (unseen_ || w <= 0 || h <= 0) return nullptr;
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!picture) {
         std::fprintf(stderr, "RENDERER: cannot picture a region: %s\n", SDL_GetError());

@@ -45,6 +45,10 @@ public:
     bool has_vsync() const;
     SDL_Window* window() const { return window_; }
     void set_clear_color(Color c) { clear_color_ = c; }
+    // A run whose frames nobody will look at (headless, no screenshot to write) makes
+    // no offscreen pictures: they would only ever be drawn.
+    void set_unseen(bool unseen) { unseen_ = unseen; }
+    bool is_unseen() const { return unseen_; }
 
     // --- frames
     // Draws every visible item of the tree on the canvas, in draw order.
@@ -56,7 +60,7 @@ public:
     SurfacePtr capture();
     // Writes the last frame as PNG; false (after one error line) when it cannot.
     bool screenshot(const std::string& path);
-    // Draws the world once into an offscreen picture of `region` (canvas units).
+    // Draws the world once into an offscreen picture of `region` (canvas units); null when unseen.
     std::shared_ptr<Texture> render_region(SceneTree& tree, Rect2 region);
 
     // --- mapping between the window and the canvas
@@ -106,6 +110,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* target_;   // window mode: the canvas
     SDL_Surface* surface_;  // headless: the canvas
+    bool unseen_ = false;
     std::unique_ptr<GpuTextureCache> cache_;
     Color clear_color_ = BLACK;
     std::vector<Rect2> clips_;  // target pixels; the innermost is last

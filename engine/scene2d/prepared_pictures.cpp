@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/worker_pool.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 
@@ -27,6 +28,8 @@ PreparedPictures::~PreparedPictures() {
 void PreparedPictures::prepare(Node& subtree) {
     SceneTree* tree = subtree.get_tree();
     if (!tree) return;
+    // Nothing will draw them: a run nobody looks at would only spend a core on them.
+    if (const Renderer* renderer = tree->find_service<Renderer>(); renderer && renderer->is_unseen()) return;
     WorkerPool& workers = WorkerPool::of(*tree);
     each_sprite(subtree, [&](Sprite2D& sprite) {
         const std::shared_ptr<Texture>& texture = sprite.get_texture();

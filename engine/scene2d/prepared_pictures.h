@@ -21,7 +21,7 @@ public:
     PreparedPictures& operator=(const PreparedPictures&) = delete;
 
     // Every sprite's picture under `subtree`, shown or hidden, at its drawn scale; the
-    // subtree must be in a tree.
+    // subtree must be in a tree. None when the tree's renderer is unseen.
     void prepare(Node& subtree);
     size_t count() const { return prepared_.size(); }
 

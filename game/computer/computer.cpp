@@ -219,9 +219,10 @@ void Computer::input(engine::InputEvent& event) {
         event.handled = true;
         return;
     }
-    // Escape closes an open insides view first; only with none open does it raise the settings.
+    // Escape lowers a raised report form or closes an open insides view first; only with
+    // neither does it raise the settings.
     ToolLevel* level = ToolLevel::of(this);
-    if (level && level->is_insides_opened()) return;
+    if (level && (level->is_report_shown() || level->is_insides_opened())) return;
     show_computer();
     current_tab = TOP_TABS::SETTINGS;
     _update_top_tabs();

@@ -150,6 +150,8 @@ public:
         r.read("slide", out.slide, SCREEN_PLACE);
         picture(r, "indicator_image", out.indicator_image);
         read_rect(r, "heading", out.heading);
+        picture(r, "close_image", out.close_image);
+        read_rect(r, "close", out.close);
         holder(r, "identity", out.identity);
         holder(r, "cause", out.cause);
     }

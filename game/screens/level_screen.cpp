@@ -185,6 +185,8 @@ void LevelScreen::build() {
 
 ComputerLink* LevelScreen::get_computer_link() const { return computer_; }
 
+bool LevelScreen::is_report_shown() const { return report_ && report_->shown; }
+
 void LevelScreen::order_levels() {
     RANDOM_LEVELS.clear();
     if (!current_day) return;

@@ -104,6 +104,7 @@ public:
     bool is_computer = false;
     bool is_computer_open() const override { return is_computer; }
     void set_is_computer(bool open) override { is_computer = open; }
+    bool is_report_shown() const override;
     const DayParams* get_current_day() const override { return current_day; }
     const LevelParams* get_level() const override { return level; }
     void set_level_case(std::shared_ptr<const CaseParams> level_case) override { CASE = std::move(level_case); }

@@ -34,6 +34,8 @@ public:
     virtual bool is_computer_open() const = 0;
     // `is_computer`, which the computer sets as it rises and clears once it is down.
     virtual void set_is_computer(bool /*open*/) {}
+    // The report form is raised: Escape is its own until it is lowered.
+    virtual bool is_report_shown() const { return false; }
     // `is_tool`: a tool is armed.
     virtual bool is_tool_armed() const = 0;
     // `insides_opened` of the autopsy tool.

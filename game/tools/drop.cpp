@@ -9,6 +9,8 @@
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/table_object.h"
 #include "game/records/picture_paths.h"
+#include "game/records/text_keys.h"
+#include "game/singletons/data.h"
 #include "game/singletons/global.h"
 #include "game/singletons/scanning_tool.h"
 #include "game/singletons/sound_manager.h"
@@ -26,6 +28,8 @@ struct TargetLook {
     engine::Color cover_tint;
     const PicturePath& icon;
     engine::Color icon_tint;
+    // Its hover name.
+    const TextKey& name;
 };
 
 const PicturePath FAMILY_ICON{"images/icons/family.png"};
@@ -36,11 +40,12 @@ const PicturePath TRASH_ICON{"images/icons/image 152.png"};
 const TargetLook& look_of(DropTargets::TARGETS target) {
     using T = DropTargets::TARGETS;
     static const TargetLook family{engine::Color::rgba8(0xdc, 0xaf, 0x5b), FAMILY_ICON,
-                                   engine::Color::rgba8(0xc4, 0x99, 0x47)};
+                                   engine::Color::rgba8(0xc4, 0x99, 0x47), keys::ZONE_FAMILY};
     static const TargetLook police{engine::Color::rgba8(0x3d, 0x9a, 0xff), POLICE_ICON,
-                                   engine::Color::rgba8(0x3d, 0x9a, 0xff)};
-    static const TargetLook institute{engine::Color::rgba8(0x60, 0xae, 0x5c), INSTITUTE_ICON, engine::WHITE};
-    static const TargetLook trash{engine::WHITE, TRASH_ICON, engine::WHITE};
+                                   engine::Color::rgba8(0x3d, 0x9a, 0xff), keys::ZONE_POLICE};
+    static const TargetLook institute{engine::Color::rgba8(0x60, 0xae, 0x5c), INSTITUTE_ICON, engine::WHITE,
+                                      keys::INSTITUTE};
+    static const TargetLook trash{engine::WHITE, TRASH_ICON, engine::WHITE, keys::INCINERATION};
     switch (target) {
         case T::FAMILY:
             return family;
@@ -97,7 +102,10 @@ Drop::Drop(const DropZoneLayout& zone, const DropLookLayout& look, engine::Resou
 
     area_->input_event.connect(this, [this](engine::InputEvent& event) { _on_area_input(event); });
     area_->mouse_entered.connect(this, [this] { _on_area_mouse_entered(); });
-    area_->mouse_exited.connect(this, [this] { holo_->set_modulate(engine::WHITE); });
+    area_->mouse_exited.connect(this, [this] {
+        holo_->set_modulate(engine::WHITE);
+        Global::of(*this).hide_tooltip();
+    });
     return_area_->input_event.connect(this, [this](engine::InputEvent& event) { _on_return_input(event); });
     return_area_->mouse_entered.connect(this, [this] { _on_return_hovered(true); });
     return_area_->mouse_exited.connect(this, [this] { _on_return_hovered(false); });
@@ -139,6 +147,8 @@ void Drop::_on_area_input(engine::InputEvent& event) {
 }
 
 void Drop::_on_area_mouse_entered() {
+    // The zone names where it sends things, as the tools name themselves.
+    Global::of(*this).show_tooltip(Data::of(*this).tr(look_of(target).name.value()));
     const ExtractionTool* tongs = armed_tongs();
     if (tongs && tongs->item_picked && has_picked_for_here()) holo_->set_modulate(HIGHLIGHT);
 }

@@ -3,11 +3,13 @@
 // click on the zone sends it there: it teleports into a free slot of the zone's
 // hologram and floats. The zone's name is what the grading reads (`Disposition`,
 // `Observation`); its target only chooses its look. The return button sends
-// everything in the zone back to where it lay in the body.
+// everything in the zone back to where it lay in the body. On hover the zone names
+// where it sends things.
 
 #include "engine/core/math.h"
 #include "engine/scene2d/node2d.h"
 #include "game/records/sound_paths.h"
+#include "game/records/text_keys.h"
 #include "game/tools/drop_targets.h"
 #include "game/tools/tool_layouts.h"
 
@@ -19,6 +21,12 @@ struct InputEvent;
 }  // namespace engine
 
 namespace xenopsy {
+
+// The hover names of the looks the text keys do not name already.
+namespace keys {
+inline const TextKey ZONE_FAMILY{"ZONE_FAMILY"};
+inline const TextKey ZONE_POLICE{"ZONE_POLICE"};
+}  // namespace keys
 
 class ExtractionTool;
 

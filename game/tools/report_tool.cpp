@@ -5,6 +5,7 @@
 #include "engine/render/resources.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/records/level_params.h"
@@ -48,6 +49,12 @@ ReportTool::ReportTool(const ReportLayout& layout, engine::Control* panel, engin
     heading->set_bold(true);
     heading->set_horizontal_alignment(engine::HAlign::Center);
     heading->set_mouse_filter(engine::MouseFilter::Ignore);
+    close_ = panel_->make_child<engine::Button>("Close");
+    close_->set_rect(layout.close);
+    close_->set_flat(true);
+    close_->set_expand_icon(true);
+    if (auto icon = load(layout.close_image)) close_->set_icon(std::move(icon));
+    close_->pressed.connect(this, [this] { _on_close_pressed(); });
     identity_ = make_holder("Identity", "Display1", keys::IDENTITY, layout.identity);
     cause_ = make_holder("Cause", "Display2", keys::CAUSE_OF_DEATH, layout.cause);
 }
@@ -86,9 +93,23 @@ void ReportTool::gui_input(engine::InputEvent& event) {
     slide_panel();
 }
 
+void ReportTool::_on_close_pressed() {
+    if (shown) slide_panel();
+}
+
+// Escape lowers the raised form before an insides view closes or the settings rise; a
+// raised computer takes Escape before it.
+void ReportTool::input(engine::InputEvent& event) {
+    if (!shown || !event.is_key_pressed(engine::Key::Escape)) return;
+    slide_panel();
+    event.handled = true;
+}
+
 void ReportTool::slide_panel() {
     shown = !shown;
-    const engine::Vec2 target = panel_->get_position() + engine::Vec2{0, shown ? -layout_.slide : layout_.slide};
+    // From the laid-out rest, not from where it is: a toggle mid-slide never drifts the form.
+    const engine::Vec2 rest = layout_.panel.position;
+    const engine::Vec2 target = shown ? rest - engine::Vec2{0, layout_.slide} : rest;
     auto tween = engine::create_tween(panel_);
     tween->set_trans(engine::Trans::Cubic).set_ease(engine::Ease::Out);
     tween->tween_property(panel_, "position", target, SLIDE_SECONDS);

@@ -5,7 +5,8 @@
 // body starts and clears it when the body leaves; the level screen calls it around
 // those two signals, so that every other listener finds the answers in place.
 // Besides colour, each holder's indicator carries a cross while its answer is
-// missing and a check once given.
+// missing and a check once given. The raised form lowers by its own close control
+// or by Escape, which it takes before the computer does.
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/tools/tool_layouts.h"
 
 namespace engine {
+class Button;
 class Label;
 class Resources;
 class Texture;
@@ -60,6 +62,9 @@ public:
     // --- the form
     bool shown = false;
     engine::Control& get_panel() const { return *panel_; }
+    engine::Button& get_close() const { return *close_; }
+    // Lowers the raised form.
+    void _on_close_pressed();
     const Holder& get_identity() const { return identity_; }
     const Holder& get_cause() const { return cause_; }
 
@@ -69,6 +74,7 @@ public:
 
     void ready() override;
     void gui_input(engine::InputEvent& event) override;
+    void input(engine::InputEvent& event) override;
 
 private:
     Holder make_holder(const char* name, const char* indicator_name, const TextKey& title,
@@ -82,6 +88,7 @@ private:
     ReportLayout layout_;
     engine::Control* panel_;
     engine::Resources* resources_;
+    engine::Button* close_ = nullptr;
     std::shared_ptr<engine::Texture> given_mark_;
     std::shared_ptr<engine::Texture> missing_mark_;
     Holder identity_;

@@ -5,6 +5,7 @@
 #include "engine/render/resources.h"
 #include "engine/time/time_service.h"
 #include "engine/time/tween.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/global.h"
 
@@ -46,6 +47,14 @@ TimeDetector::TimeDetector(engine::Vec2 centre, engine::Resources* resources) : 
     // It only watches the pointer leave; clicks go on to what lies under it.
     set_mouse_filter(engine::MouseFilter::Pass);
     add_picture(this, "Image", IMAGE, resources);
+    unit_ = make_child<engine::Label>("Unit");
+    unit_->set_text_key(keys::DIAL_DAYS.value());
+    unit_->set_rect(UNIT_RECT);
+    unit_->set_font_size(UNIT_FONT_SIZE);
+    unit_->set_font_color(engine::Color::hex("48c6c9"));
+    unit_->set_horizontal_alignment(engine::HAlign::Center);
+    unit_->set_vertical_alignment(engine::VAlign::Center);
+    unit_->set_mouse_filter(engine::MouseFilter::Ignore);
     arrow_ = add_picture(this, "Arrow", NEEDLE, resources);
     arrow_->set_pivot_offset(SIZE / 2);
     arrow_->set_rotation(radians(REST_ANGLE));

@@ -8,6 +8,7 @@
 #include "engine/scene2d/sprite2d.h"
 #include "game/body/body.h"
 #include "game/singletons/body_level.h"
+#include "game/singletons/data.h"
 #include "game/singletons/game_manager.h"
 #include "game/singletons/global.h"
 #include "game/singletons/tool_level.h"
@@ -21,6 +22,18 @@ namespace {
 const PicturePath CRYONICS_ICON{"images/icons/image 157.png"};
 const PicturePath CREMATION_ICON{"images/icons/image 152.png"};
 const PicturePath BURIAL_ICON{"images/icons/image 151.png"};
+
+const TextKey& name_of(DataEnums::DISPOSAL target) {
+    switch (target) {
+        case DataEnums::DISPOSAL::CRYONICS:
+            return keys::TAG_CRYONICS;
+        case DataEnums::DISPOSAL::CREMATION:
+            return keys::TAG_CREMATION;
+        case DataEnums::DISPOSAL::BURIAL:
+            break;
+    }
+    return keys::TAG_BURIAL;
+}
 
 }  // namespace
 
@@ -60,11 +73,14 @@ ToeTag::ToeTag(DataEnums::DISPOSAL target, const TagsLayout& layout, engine::Res
     const engine::Rect2 rect = image_->get_rect();
     area_->add_shape(engine::Shape2D::rectangle(rect.size.x > 0 ? rect : engine::Rect2{{-75, -45}, {150, 90}}));
     area_->input_event.connect(this, [this](engine::InputEvent& event) { _on_area_input(event); });
+    // The tag names its disposal on hover, as the tools name themselves.
     area_->mouse_entered.connect(this, [this] {
+        Global::of(*this).show_tooltip(Data::of(*this).tr(name_of(this->target).value()));
         const auto* level = ToolLevel::of(this);
         if (!level || level->get_active_tool() == ToolLevel::NO_TOOL) Global::of(*this).hover_mouse(true);
     });
     area_->mouse_exited.connect(this, [this] {
+        Global::of(*this).hide_tooltip();
         const auto* level = ToolLevel::of(this);
         if (!level || level->get_active_tool() == ToolLevel::NO_TOOL) Global::of(*this).hover_mouse(false);
     });

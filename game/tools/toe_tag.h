@@ -1,11 +1,12 @@
 #pragma once
 // One of the three toe tags on the desk: cremation, burial or cryonics. Pressed while
 // a body lies on the table and no insides view is open, it puts its disposal tag on
-// the body in place of any tag already there.
+// the body in place of any tag already there. On hover it names its disposal.
 
 #include "engine/scene2d/node2d.h"
 #include "game/records/data_enums.h"
 #include "game/records/picture_paths.h"
+#include "game/records/text_keys.h"
 #include "game/tools/tool_layouts.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ struct InputEvent;
 }  // namespace engine
 
 namespace xenopsy {
+
+// What each toe tag's hover name says.
+namespace keys {
+inline const TextKey TAG_CREMATION{"TAG_CREMATION"};
+inline const TextKey TAG_BURIAL{"TAG_BURIAL"};
+inline const TextKey TAG_CRYONICS{"TAG_CRYONICS"};
+}  // namespace keys
 
 class ToeTag : public engine::Node2D {
 public:

@@ -93,6 +93,9 @@ struct ReportLayout {
     float slide = 700;
     std::string indicator_image;
     engine::Rect2 heading;
+    // The form's own close control, inside the panel.
+    std::string close_image;
+    engine::Rect2 close;
     ReportHolderLayout identity;
     ReportHolderLayout cause;
 };

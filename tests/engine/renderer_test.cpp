@@ -252,6 +252,11 @@ TEST_F(RenderTest, RegionPictureHoldsTheWorldOnly) {
     EXPECT_EQ(picture->size(), (Vec2{100, 50}));
     EXPECT_EQ(pixel(picture->surface(), 5, 5), RED);
     EXPECT_EQ(pixel(picture->surface(), 30, 5), BLACK_PX);
+    // A run nobody looks at makes no picture, and one that is looked at again does.
+    renderer->set_unseen(true);
+    EXPECT_FALSE(renderer->render_region(tree, {500, 300, 100, 50}));
+    renderer->set_unseen(false);
+    EXPECT_TRUE(renderer->render_region(tree, {500, 300, 100, 50}));
 }
 
 TEST_F(RenderTest, ScreenshotIsAFullSizePng) {

@@ -1,6 +1,7 @@
 // Every text of the level screen fits its box, and the box the canvas, in each of the
 // game's languages: the lever's hints, the display's hints, headers and results, and
 // the insides view's limb name and limb buttons, each given the longest text it shows.
+// Hints stay a margin inside the canvas.
 
 #include <algorithm>
 #include <functional>
@@ -32,6 +33,8 @@ namespace {
 constexpr double READABLE_SHARE = 0.6;
 // Laid-out sizes are whole pixels; boxes may not be.
 constexpr float SLACK = 0.5f;
+// A hint keeps this far from every edge of the canvas.
+constexpr float HINT_MARGIN = 24;
 
 const engine::Rect2 CANVAS{{0, 0}, {float(engine::Renderer::WIDTH), float(engine::Renderer::HEIGHT)}};
 
@@ -57,10 +60,12 @@ std::vector<std::string> names_of() {
     return names;
 }
 
-// A text (a label or a button) and the frame it must stay inside.
+// A text (a label or a button) and the frame it must stay inside; a hint's frame keeps a
+// margin from the canvas's edges.
 struct Placed {
     const engine::Control* text;
     const engine::Control* frame;
+    float margin = 0;
 };
 
 struct LevelTextsTest : WorkdayWorld {
@@ -141,7 +146,9 @@ struct LevelTextsTest : WorkdayWorld {
             << shown << ": out of its frame " << str(box.get_global_rect()) << " in "
             << str(placed.frame->get_global_rect());
         const engine::Rect2 frame = placed.frame->get_global_rect();
-        EXPECT_TRUE(inside(frame, CANVAS)) << shown << ": its frame is off the canvas " << str(frame);
+        const engine::Rect2 room = CANVAS.grow(-placed.margin);
+        EXPECT_TRUE(inside(frame, room)) << shown << ": its frame is off the canvas " << str(frame) << " less "
+                                         << placed.margin << " px";
     }
 };
 
@@ -150,7 +157,7 @@ TEST_F(LevelTextsTest, EveryTextFitsItsBoxAndTheCanvasInEveryLanguage) {
     const auto own = [](auto part) -> Shows {
         return [part](LevelTextsTest& t) {
             const engine::Label& label = part(t);
-            return std::vector<Placed>{{&label, &label}};
+            return std::vector<Placed>{{&label, &label, HINT_MARGIN}};
         };
     };
     const struct Case {
