@@ -1,5 +1,7 @@
 #include "game/end_day/day_end.h"
 
+#include <iostream>
+
 #include "engine/core/scene_tree.h"
 #include "engine/render/resources.h"
 #include "engine/task/task_scope.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "game/computer/computer.h"
 #include "game/end_day/day_end_keys.h"
+#include "game/end_day/quest_completion.h"
 #include "game/records/content_file.h"
 #include "game/records/layout_fields.h"
 #include "game/singletons/data.h"
@@ -112,8 +115,15 @@ void DayEnd::ready() {
     percentage = value_of_day(manager.progress, manager.CURRENT_DAY);
     rent_label_->set_text(money(rent));
     rent_description_->set_text("[center]" + tr(keys::DAILY_COST.value()) + " [b]" + money(rent) + "[/b][/center]");
+    quest_manager();
     on_day_finished();
     is_game_over();
+}
+
+void DayEnd::quest_manager() {
+    GameManager& manager = GameManager::of(*this);
+    ending_quest =
+        xenopsy::quest_manager(manager.quests, manager.QUEST_PROGRESS, manager.CURRENT_DAY, manager.ENDING, std::cout);
 }
 
 void DayEnd::on_day_finished() {

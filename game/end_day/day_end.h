@@ -77,6 +77,7 @@ public:
     GameOver why_over = GameOver::no;
 
 private:
+    void quest_manager();
     void on_day_finished();
     void is_game_over();
     void pay_rent();

@@ -22,8 +22,10 @@ struct DayEndTest : GameWorld {
     DayEnd* day_end = nullptr;
 
     // Day `day` with two bodies, one right and one with a wrong cause.
-    void open(int day, int64_t credits, int64_t rent) {
+    void open(int day, int64_t credits, int64_t rent, std::vector<QuestParams> quests = {},
+              QuestProgress marks = {}) {
         GameContent content = test_content();
+        content.tuning.quests = std::move(quests);
         content.tuning.identity_reward = 40;
         content.tuning.cause_reward = 30;
         content.tuning.util_memo_day = content.tuning.cleaning_memo_day = content.tuning.item_memo_day = 20;
@@ -38,6 +40,7 @@ struct DayEndTest : GameWorld {
         frames(1);
         manager().CURRENT_DAY = day;
         manager().CREDITS = credits;
+        manager().QUEST_PROGRESS = std::move(marks);
         for (int level = 0; level < 2; ++level) {
             auto result = std::make_shared<DayProgress>();
             result->CURRENT_LEVEL = level;
@@ -107,6 +110,20 @@ TEST_F(DayEndTest, TheLastDayEndsTheGameWithTheEndingsAsTheyStand) {
     open(24, 1000, 10);
     EXPECT_TRUE(day_end->game_over);
     EXPECT_EQ(manager().ENDING, GameManager::start_ending());
+}
+
+TEST_F(DayEndTest, AQuestCompletedOnItsLastDayEndsTheGameWithItsEndingsEvenWhenTheRentIsPaid) {
+    QuestParams boss;
+    boss.quest_name = QuestParams::QUESTS::BOSS_INFECTION;
+    boss.quantity = 1;
+    boss.start_day = 1;
+    boss.end_day = 3;
+    open(3, 1000, 10, {boss}, {{"BOSS_INFECTION", {{2, {{0, true}}}}}});
+    EXPECT_EQ(day_end->why_over, GameOver::ending_quest);
+    const std::map<std::string, int> infected{{"spouse", 2}, {"player", 5}, {"corp", 10}, {"world", 12}};
+    EXPECT_EQ(manager().ENDING, infected);
+    press_close();
+    EXPECT_TRUE(manager().PROGRESS.empty());
 }
 
 TEST_F(DayEndTest, PressingAMarkFloatsItsTooltipUntilTheButtonIsReleased) {
