@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/growth_report.h"
-#include "engine/ui/input_router.h"
 #include "engine/physics/area2d.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/control.h"
+#include "engine/ui/input_router.h"
 
 using namespace engine;
 

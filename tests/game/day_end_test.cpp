@@ -22,8 +22,7 @@ struct DayEndTest : GameWorld {
     DayEnd* day_end = nullptr;
 
     // Day `day` with two bodies, one right and one with a wrong cause.
-    void open(int day, int64_t credits, int64_t rent, std::vector<QuestParams> quests = {},
-              QuestProgress marks = {}) {
+    void open(int day, int64_t credits, int64_t rent, std::vector<QuestParams> quests = {}, QuestProgress marks = {}) {
         GameContent content = test_content();
         content.tuning.quests = std::move(quests);
         content.tuning.identity_reward = 40;
