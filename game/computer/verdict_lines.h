@@ -7,23 +7,11 @@
 
 #include "game/records/day_progress.h"
 #include "game/records/game_tuning.h"
+#include "game/records/grade_keys.h"
 #include "game/records/text_keys.h"
 #include "game/records/translator.h"
 
 namespace xenopsy {
-
-namespace keys {
-inline const TextKey CAUSE_CORRECT{"CAUSE_CORRECT"};
-inline const TextKey INDIRECT_CAUSE{"INDIRECT_CAUSE"};
-inline const TextKey IDENTITY_CORRECT{"IDENTITY_CORRECT"};
-inline const TextKey IDENTITY_INCORRECT{"IDENTITY_INCORRECT"};
-inline const TextKey CLEANING_CORRECT{"CLEANING_CORRECT"};
-inline const TextKey CLEANING_INCORRECT{"CLEANING_INCORRECT"};
-inline const TextKey DISPOSAL_CORRECT{"DISPOSAL_CORRECT"};
-inline const TextKey DISPOSAL_INCORRECT{"DISPOSAL_INCORRECT"};
-inline const TextKey DESTINATION_CORRECT{"DESTINATION_CORRECT"};
-inline const TextKey DESTINATION_INCORRECT{"DESTINATION_INCORRECT"};
-}  // namespace keys
 
 struct VerdictColors {
     static constexpr const char* INDIRECT = "febe90";
